@@ -1,0 +1,62 @@
+#pragma once
+
+// The steps every query of fnJETDataLayer follows: reset the last-error
+// record, return at once while disconnected, open the statement on the
+// query's cursor, read the rows, close the cursor; on a failure close the
+// cursor, record and log the failure. Private to the data access.
+
+#include "CatalogueList.h"
+#include "Database.h"
+
+#include <QLoggingCategory>
+#include <QString>
+
+#include <functional>
+
+struct MainWindowState;
+
+Q_DECLARE_LOGGING_CATEGORY(lcCatalogue)
+
+namespace fnJETDataLayer::Query {
+
+enum class Cursor { List, Detail };
+enum class Rows { All, FirstOnly };
+enum class Outcome {
+    Read,         // the statement ran; its rows (maybe none) were read
+    NotConnected, // no database open: nothing ran
+    Failed,       // the statement or a row failed; the last-error record says why
+};
+
+// Runs `sql` with `params` on `cursor` and calls `eachRow` for every row
+// (Rows::All) or for the first row only. `eachRow` may throw; anything it
+// throws takes the failure path.
+Outcome Run(const char* procedure, Cursor cursor, const QString& sql, const SqlParams& params, Rows rows,
+            const std::function<void(const Recordset&)>& eachRow);
+
+// The common list query: `makeRow` builds an object from the current row
+// (reading the fields by position; it may complete the object through a
+// fill-in when its ID is above 0); the object is kept when its ID is above 0.
+template <class T, class MakeRow>
+ListResult<T> RunList(const char* procedure, const QString& sql, const SqlParams& params, MakeRow makeRow) {
+    CatalogueList<T> list;
+    const Outcome outcome = Run(procedure, Cursor::List, sql, params, Rows::All, [&](const Recordset& rs) {
+        std::shared_ptr<T> object = makeRow(rs);
+        if (object && object->ID > 0)
+            list.append(std::move(object));
+    });
+    if (outcome == Outcome::Failed)
+        return std::nullopt;
+    return list;
+}
+
+// Records a failure found outside a statement (the last-error record and the log).
+void RecordFailure(const char* procedure, int number, const QString& text);
+
+// The user language as a quoted SQL literal, e.g. 'de'.
+QString Lang();
+// A text as a quoted SQL literal, single quotes doubled.
+QString Literal(const QString& text);
+// A whole number as a decimal literal, independent of any locale.
+QString Num(qint64 value);
+
+} // namespace fnJETDataLayer::Query

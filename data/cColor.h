@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// A colour, with its text in the user language.
+class cColor {
+public:
+    qint32 ID = 0;
+    QString Description;
+};

@@ -1,0 +1,190 @@
+#include "FixtureDb.h"
+#include "JetPattern.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QtTest>
+
+class tst_engine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void like_data();
+    void like();
+    void likeDoesNotBacktrack();
+    void likeThroughStatements();
+    void collationOrdersCaseBlindAndAccentAware();
+    void fields();
+    void openRefusesWhatIsNoCatalogue_data();
+    void openRefusesWhatIsNoCatalogue();
+    void openIsReadOnly();
+};
+
+void tst_engine::like_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("match");
+
+    QTest::newRow("star any run") << "roof rack" << "*rack" << true;
+    QTest::newRow("star empty run") << "rack" << "*rack*" << true;
+    QTest::newRow("star inside") << "roof bar rack" << "roof*rack" << true;
+    QTest::newRow("stars only") << "" << "**" << true;
+    QTest::newRow("empty pattern empty text") << "" << "" << true;
+    QTest::newRow("empty pattern text") << "a" << "" << false;
+    QTest::newRow("whole text") << "rack" << "rac" << false;
+    QTest::newRow("question one") << "cat" << "c?t" << true;
+    QTest::newRow("question not none") << "ct" << "c?t" << false;
+    QTest::newRow("hash digit") << "Gr. 4" << "Gr. #" << true;
+    QTest::newRow("hash no letter") << "Gr. A" << "Gr. #" << false;
+    QTest::newRow("set") << "b" << "[abc]" << true;
+    QTest::newRow("set miss") << "d" << "[abc]" << false;
+    QTest::newRow("range") << "m" << "[a-z]" << true;
+    QTest::newRow("range miss") << "5" << "[a-z]" << false;
+    QTest::newRow("negated set") << "d" << "[!abc]" << true;
+    QTest::newRow("negated set miss") << "a" << "[!abc]" << false;
+    QTest::newRow("bracketed star literal") << "a*b" << "a[*]b" << true;
+    QTest::newRow("bracketed star not any") << "axb" << "a[*]b" << false;
+    QTest::newRow("bracketed hash literal") << "Gr. #4" << "Gr. [#]4" << true;
+    QTest::newRow("percent literal") << "50%" << "50%" << true;
+    QTest::newRow("percent not any") << "50 x" << "50%" << false;
+    QTest::newRow("underscore literal") << "a_b" << "a_b" << true;
+    QTest::newRow("underscore not one") << "axb" << "a_b" << false;
+    QTest::newRow("case ascii") << "ROOF" << "*roof*" << true;
+    QTest::newRow("case umlaut") << "ÄPFEL" << "äpfel" << true;
+    QTest::newRow("case in range") << "M" << "[a-z]" << true;
+    QTest::newRow("accent matters") << "Apfel" << "Äpfel" << false;
+    QTest::newRow("unclosed bracket literal") << "[ab" << "[ab" << true;
+    QTest::newRow("quote literal") << "it's" << "*'s" << true;
+}
+
+void tst_engine::like() {
+    QFETCH(QString, text);
+    QFETCH(QString, pattern);
+    QFETCH(bool, match);
+    QCOMPARE(JetPattern::Like(text, pattern), match);
+}
+
+void tst_engine::likeDoesNotBacktrack() {
+    const QString text = QString(20000, QLatin1Char('a'));
+    const QString pattern = QStringLiteral("*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b");
+    QVERIFY(!JetPattern::Like(text, pattern));
+    QVERIFY(JetPattern::Like(text + QLatin1Char('b'), pattern));
+}
+
+void tst_engine::likeThroughStatements() {
+    FixtureDb fx({QStringLiteral("tests/data/fixture.sql")});
+    QVERIFY(fnJETDataLayer::bConnected());
+    auto db = Database::Open(fx.Path());
+    // The engine's Like is the catalogue pattern language, with bound words.
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT SizeID FROM tblUrvoSizeDescription "
+                                               "WHERE Description LIKE '*' || ? || '*' ORDER BY SizeID"),
+                                {QStringLiteral("#4")});
+    QList<int> ids;
+    while (!rs->IsEOF()) {
+        ids << rs->GetLong(0);
+        rs->MoveNext();
+    }
+    QCOMPARE(ids, QList<int>()); // "#" is a digit, not the character
+    rs = db->OpenRecordset(QStringLiteral("SELECT count(*) FROM tblUrvoSizeDescription WHERE Description LIKE ?"),
+                           {QStringLiteral("1*CM")});
+    QCOMPARE(rs->GetLong(0), 2);
+}
+
+void tst_engine::collationOrdersCaseBlindAndAccentAware() {
+    FixtureDb fx({QStringLiteral("tests/data/fixture.sql")});
+    auto db = Database::Open(fx.Path());
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT Description FROM tblUrvoCarTypeDescription WHERE Lang = 'en' "
+                                               "AND CarTypeID IN (10, 11, 12, 13, 14) "
+                                               "ORDER BY Description COLLATE URVO"));
+    QStringList order;
+    while (!rs->IsEOF()) {
+        order << rs->GetText(0);
+        rs->MoveNext();
+    }
+    QCOMPARE(order, (QStringList{"Alpha", "Apfel", "Äpfel", "beta", "Gamma"}));
+
+    rs = db->OpenRecordset(QStringLiteral("SELECT count(*) FROM tblUrvoSizeDescription WHERE Description = ? "
+                                          "COLLATE URVO"),
+                           {QStringLiteral("l")});
+    QCOMPARE(rs->GetLong(0), 2); // "L" and "l"
+    rs = db->OpenRecordset(QStringLiteral("SELECT count(*) FROM tblUrvoColorDescription WHERE Description = ? "
+                                          "COLLATE URVO"),
+                           {QStringLiteral("ECRU")});
+    QCOMPARE(rs->GetLong(0), 1); // "Ecru", not "écru"
+}
+
+void tst_engine::fields() {
+    FixtureDb fx({QStringLiteral("tests/data/fixture.sql")});
+    auto db = Database::Open(fx.Path());
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT NULL, 2147483647, -2147483648, 'x', 1.5, '2020-02-29', "
+                                               "'2020-02-30', 2147483648, 'abc'"));
+    QVERIFY(!rs->IsEOF() && !rs->IsBOF());
+    rs->MoveFirst();
+    QVERIFY(rs->IsNull(0));
+    QCOMPARE(rs->GetLong(0), 0);
+    QCOMPARE(rs->GetText(0), QString());
+    QDate d(2001, 1, 1);
+    QVERIFY(!rs->GetDate(0, d));
+    QCOMPARE(d, QDate(2001, 1, 1));
+    QCOMPARE(rs->GetLong(1), 2147483647);
+    QCOMPARE(rs->GetLong(2), -2147483647 - 1);
+    QCOMPARE(rs->GetText(3), QStringLiteral("x"));
+    QCOMPARE(rs->GetDouble(4), 1.5);
+    QVERIFY(rs->GetDate(5, d));
+    QCOMPARE(d, QDate(2020, 2, 29));
+    QVERIFY_THROWS_EXCEPTION(EngineError, rs->GetDate(6, d));
+    QVERIFY_THROWS_EXCEPTION(EngineError, rs->GetLong(7)); // outside 32 bits
+    QVERIFY_THROWS_EXCEPTION(EngineError, rs->GetLong(8)); // not a number
+    QVERIFY_THROWS_EXCEPTION(EngineError, rs->GetText(9)); // no such column
+    rs->MoveNext();
+    QVERIFY(rs->IsEOF());
+    QVERIFY_THROWS_EXCEPTION(EngineError, rs->GetText(0));
+
+    rs = db->OpenRecordset(QStringLiteral("SELECT 1 WHERE 0"));
+    QVERIFY(rs->IsEOF() && rs->IsBOF());
+
+    QVERIFY_THROWS_EXCEPTION(EngineError, db->OpenRecordset(QStringLiteral("SELECT nothing FROM nowhere")));
+    QVERIFY_THROWS_EXCEPTION(EngineError, db->OpenRecordset(QStringLiteral("SELECT ?"), {}));
+
+    const quint64 before = Database::StatementCount();
+    db->OpenRecordset(QStringLiteral("SELECT 1"));
+    QCOMPARE(Database::StatementCount(), before + 1);
+}
+
+void tst_engine::openRefusesWhatIsNoCatalogue_data() {
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<QString>("sql");        // written with the file's own engine
+    QTest::newRow("missing file") << QByteArray() << QString();
+    QTest::newRow("text file") << QByteArray("this is not a database, just some text\n") << QString();
+    QTest::newRow("empty file") << QByteArray("\0", 0) << QString();
+    QTest::newRow("other database") << QByteArray() << QStringLiteral("CREATE TABLE t (a);");
+}
+
+void tst_engine::openRefusesWhatIsNoCatalogue() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, sql);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("urvo.dat"));
+    if (!sql.isEmpty()) {
+        CatalogueFile::Create(path, {sql});
+    } else if (!content.isNull() || QByteArray(QTest::currentDataTag()) == "empty file") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const bool existed = QFileInfo::exists(path);
+    QVERIFY_THROWS_EXCEPTION(EngineError, Database::Open(path));
+    QCOMPARE(QFileInfo::exists(path), existed); // never created
+}
+
+void tst_engine::openIsReadOnly() {
+    FixtureDb fx({QStringLiteral("tests/data/fixture.sql")});
+    auto db = Database::Open(fx.Path());
+    QVERIFY_THROWS_EXCEPTION(EngineError,
+                             db->OpenRecordset(QStringLiteral("DELETE FROM tblUrvoStrings")));
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT count(*) FROM tblUrvoStrings"));
+    QVERIFY(rs->GetLong(0) > 0);
+}
+
+QTEST_GUILESS_MAIN(tst_engine)
+#include "tst_engine.moc"
