@@ -3,6 +3,7 @@
 #include "JetPattern.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
 
@@ -263,7 +264,9 @@ std::unique_ptr<Database> Database::Open(const QString& path) {
     sqlite3* raw = nullptr;
     // Read-only, never created, no URI file names.
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
-    const QByteArray name = path.toUtf8();
+    // An absolute path is never read as a URI file name, whatever the
+    // library's build options.
+    const QByteArray name = path.isEmpty() ? QByteArray() : QFileInfo(path).absoluteFilePath().toUtf8();
     int rc = name.isEmpty() || name.contains('\0') ? SQLITE_CANTOPEN
                                                    : sqlite3_open_v2(name.constData(), &raw, flags, nullptr);
     if (rc != SQLITE_OK) {

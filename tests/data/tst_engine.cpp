@@ -1,7 +1,7 @@
 #include "FixtureDb.h"
 #include "JetPattern.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -18,6 +18,7 @@ private slots:
     void openRefusesWhatIsNoCatalogue_data();
     void openRefusesWhatIsNoCatalogue();
     void openIsReadOnly();
+    void openTakesNoUriNames();
 };
 
 void tst_engine::like_data() {
@@ -184,6 +185,15 @@ void tst_engine::openIsReadOnly() {
                              db->OpenRecordset(QStringLiteral("DELETE FROM tblUrvoStrings")));
     auto rs = db->OpenRecordset(QStringLiteral("SELECT count(*) FROM tblUrvoStrings"));
     QVERIFY(rs->GetLong(0) > 0);
+}
+
+void tst_engine::openTakesNoUriNames() {
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QVERIFY_THROWS_EXCEPTION(EngineError, Database::Open(QStringLiteral("file:urvo.dat?mode=rwc")));
+    QVERIFY(QDir::setCurrent(old));
+    QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_engine)
