@@ -8,4 +8,7 @@ class cColor {
 public:
     qint32 ID = 0;
     QString Description;
+
+    // Fills Description from ID in the user language; with no text it stays.
+    void GetColor();
 };
