@@ -1,0 +1,95 @@
+#include "ClickablePicture.h"
+
+#include "HandCursor.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+ClickablePicture::ClickablePicture(QWidget* parent)
+    : QWidget(parent)
+{
+    UpdateCursor();
+}
+
+QPixmap ClickablePicture::LoadPicture(const QString& resourcePath)
+{
+    if (resourcePath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(resourcePath);
+        if (!renderer.isValid())
+            return QPixmap();
+        QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        renderer.render(&p);
+        p.end();
+        return QPixmap::fromImage(image);
+    }
+    return QPixmap(resourcePath);
+}
+
+void ClickablePicture::SetPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    resize(sizeHint());
+    update();
+}
+
+void ClickablePicture::SetPicture(const QString& resourcePath) { SetPicture(LoadPicture(resourcePath)); }
+
+void ClickablePicture::SetHandCursor(bool hand)
+{
+    m_hand = hand;
+    UpdateCursor();
+}
+
+void ClickablePicture::SetClickable(bool clickable)
+{
+    m_clickable = clickable;
+    m_pressed = false;
+    UpdateCursor();
+}
+
+void ClickablePicture::UpdateCursor()
+{
+    if (m_hand && m_clickable)
+        setCursor(HandCursor());
+    else
+        unsetCursor();
+}
+
+void ClickablePicture::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_picture);
+}
+
+void ClickablePicture::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = m_clickable;
+    event->accept();
+}
+
+void ClickablePicture::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The first press and release of the pair already made the click, so
+    // the release that ends the pair makes none.
+    if (event->button() == Qt::LeftButton)
+        m_pressed = false;
+    event->accept();
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    if (wasPressed && m_clickable && rect().contains(event->position().toPoint()))
+        emit Click(); // last statement: the handler may change or delete this widget
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+// One picture to write: a file name (without ".png") and a function that
+// builds the control, filled and sized, ready to be drawn. The widget is
+// drawn with QWidget::grab() and then deleted.
+struct Snapshot {
+    QString name;
+    std::function<QWidget*()> make;
+};
+
+// Each family of controls lists its pictures in a file of its own.
+QList<Snapshot> SnapshotsA(); // snapshots_A.cpp: link label, header, right border, progress bar and window, left menu
+QList<Snapshot> SnapshotsB(); // snapshots_B.cpp: selection, filter and advanced-search controls
+
+// Shared state the controls reach into (the main window's fields).
+struct MainWindowState;
+MainWindowState& SnapshotMainWindow();
