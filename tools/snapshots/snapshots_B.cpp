@@ -80,20 +80,38 @@ QWidget* FilterCarTypeLive() {
 }
 
 // Answers every Select event by refilling the next list, as the main window does.
-template <class Select> void Walk(Select* select, const QStringList& levelNames) {
-    const auto refill = [select, levelNames](int level) {
-        using Add = void (Select::*)(const QString&, qint32);
-        static constexpr Add adds[] = {nullptr, &Select::AddProductGroupItem, &Select::AddPartFamilyItem,
-                                       &Select::AddRangeGroupItem, &Select::AddProductItem};
-        (select->*adds[level])(kSelectPlaceholder, 0);
-        for (int k = 1; k <= 2; ++k)
-            (select->*adds[level])(QStringLiteral("%1 %2").arg(levelNames[level]).arg(k), k);
+template <class Select> void Refill(Select* select, const QStringList& levelNames, int level) {
+    const auto add = [select, level](const QString& title, qint32 id) {
+        switch (level) {
+        case 1:
+            select->AddProductGroupItem(title, id);
+            break;
+        case 2:
+            select->AddPartFamilyItem(title, id);
+            break;
+        case 3:
+            select->AddRangeGroupItem(title, id);
+            break;
+        case 4:
+            select->AddProductItem(title, id);
+            break;
+        }
     };
+    add(kSelectPlaceholder, 0);
+    for (int k = 1; k <= 2; ++k)
+        add(QStringLiteral("%1 %2").arg(levelNames.value(level)).arg(k), k);
+}
+
+template <class Select> void Walk(Select* select, const QStringList& levelNames) {
     const QList<DropDownList*> lists = select->template findChildren<DropDownList*>();
-    for (int level = 1; level <= 5; ++level) {
-        QObject::connect(lists[level - 1], &DropDownList::Click, select, [=] {
-            if (level < 5 && lists[level - 1]->ListIndex() > 0 && lists[level]->ListCount() == 0)
-                refill(level);
+    if (lists.size() < 5)
+        return;
+    for (int level = 1; level <= 4; ++level) {
+        DropDownList* list = lists[level - 1];
+        DropDownList* next = lists[level];
+        QObject::connect(list, &DropDownList::Click, select, [select, levelNames, level, list, next] {
+            if (list->ListIndex() > 0 && next->ListCount() == 0)
+                Refill(select, levelNames, level);
         });
     }
     for (int level = 1; level <= 5; ++level)
