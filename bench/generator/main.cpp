@@ -8,6 +8,7 @@
 // type), a size, prices in three countries and, for some, remarks and
 // spare-part numbers; every text exists in the seven languages.
 
+#include "CatalogueWriter.h"
 #include "Database.h"
 
 #include <QCoreApplication>
@@ -95,9 +96,9 @@ int main(int argc, char **argv)
     try {
         const QString tmp = out + QStringLiteral(".tmp");
         {
-            demo::Database db(tmp);
-            const QStringList indexes = db.execScriptDeferIndexes(schema);
-            db.begin();
+            CatalogueWriter db(tmp);
+            const QStringList indexes = db.ExecScriptDeferIndexes(schema);
+            db.Begin();
 
             const int sections = 5;
             const int groups = qMax(5, parts / 2500);
@@ -109,11 +110,11 @@ int main(int argc, char **argv)
                 for (int id = 1; id <= count; ++id) {
                     const QString image = QStringLiteral("lvl%1_%2.jpg").arg(level).arg(id);
                     if (level == 0)
-                        db.insert(table, {id, image});
+                        db.Insert(table, {id, image});
                     else
-                        db.insert(table, {id, 1 + (id - 1) % parentCount, image});
+                        db.Insert(table, {id, 1 + (id - 1) % parentCount, image});
                     for (int l = 0; l < 7; ++l)
-                        db.insert(descTable, {id, QString::fromLatin1(kLang[l]), levelText(l, level, id)});
+                        db.Insert(descTable, {id, QString::fromLatin1(kLang[l]), levelText(l, level, id)});
                     rows += 8;
                 }
             };
@@ -125,40 +126,40 @@ int main(int argc, char **argv)
             for (int id = 1; id <= products; ++id) {
                 const int noun = id % 10, attr = (id / 10) % 8;
                 for (int l = 0; l < 7; ++l)
-                    db.insert("tblUrvoProductDescription", {id, QString::fromLatin1(kLang[l]),
+                    db.Insert("tblUrvoProductDescription", {id, QString::fromLatin1(kLang[l]),
                         QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(kNoun[l][noun]), QString::fromUtf8(kAttr[l][attr])).arg(id)});
                 rows += 7;
             }
             for (int id = 1; id <= carTypes; ++id) {
                 const int kind = id % 5 == 0 ? 1 : id % 7 == 0 ? 2 : 0;
-                db.insert("tblUrvoCarType", {id, QStringLiteral("ct%1.jpg").arg(id), kind,
+                db.Insert("tblUrvoCarType", {id, QStringLiteral("ct%1.jpg").arg(id), kind,
                                              kind ? QVariant(QStringLiteral("20%1-%2-01").arg(10 + id % 15).arg(1 + id % 12, 2, 10, QLatin1Char('0'))) : QVariant(),
                                              id % 11 == 0 ? 2 : 0, id % 11 == 0 ? QVariant(QStringLiteral("2024-06-30")) : QVariant()});
                 for (int l = 0; l < 7; ++l)
-                    db.insert("tblUrvoCarTypeDescription", {id, QString::fromLatin1(kLang[l]),
+                    db.Insert("tblUrvoCarTypeDescription", {id, QString::fromLatin1(kLang[l]),
                         id == 18 ? QStringLiteral("*") : QStringLiteral("M%1").arg(id), QStringLiteral("Model %1").arg(id, 4, 10, QLatin1Char('0'))});
                 rows += 8;
             }
             for (int id = 1; id <= 12; ++id)
                 for (int l = 0; l < 7; ++l)
-                    db.insert("tblUrvoColorDescription", {id, QString::fromLatin1(kLang[l]), QStringLiteral("%1 %2").arg(QString::fromUtf8(kAttr[l][id % 8])).arg(id)});
+                    db.Insert("tblUrvoColorDescription", {id, QString::fromLatin1(kLang[l]), QStringLiteral("%1 %2").arg(QString::fromUtf8(kAttr[l][id % 8])).arg(id)});
             for (int id = 1; id <= 40; ++id)
                 for (int l = 0; l < 7; ++l)
-                    db.insert("tblUrvoSizeDescription", {id, QString::fromLatin1(kLang[l]), QStringLiteral("%1 cm").arg(80 + id * 5)});
+                    db.Insert("tblUrvoSizeDescription", {id, QString::fromLatin1(kLang[l]), QStringLiteral("%1 cm").arg(80 + id * 5)});
             for (int id = 1; id <= 200; ++id)
                 for (int l = 0; l < 7; ++l)
-                    db.insert("tblUrvoRemarksDescription", {id, QString::fromLatin1(kLang[l]), QStringLiteral("%1 %2").arg(QString::fromUtf8(kLevel[l][id % 4])).arg(id)});
+                    db.Insert("tblUrvoRemarksDescription", {id, QString::fromLatin1(kLang[l]), QStringLiteral("%1 %2").arg(QString::fromUtf8(kLevel[l][id % 4])).arg(id)});
             for (int id = 1; id <= 4; ++id)
                 for (int l = 0; l < 7; ++l)
-                    db.insert("tblUrvoU4NumberTypeDescription", {id, QString::fromLatin1(kLang[l]), QStringLiteral("%1 %2").arg(QString::fromUtf8(kAttr[l][id])).arg(id)});
-            db.insert("tblUrvoSteering", {1, QStringLiteral("L")});
-            db.insert("tblUrvoSteering", {2, QStringLiteral("R")});
-            db.insert("tblUrvoSteering", {3, QStringLiteral("L + R")});
+                    db.Insert("tblUrvoU4NumberTypeDescription", {id, QString::fromLatin1(kLang[l]), QStringLiteral("%1 %2").arg(QString::fromUtf8(kAttr[l][id])).arg(id)});
+            db.Insert("tblUrvoSteering", {1, QStringLiteral("L")});
+            db.Insert("tblUrvoSteering", {2, QStringLiteral("R")});
+            db.Insert("tblUrvoSteering", {3, QStringLiteral("L + R")});
             for (int id = 1; id <= 20; ++id)
-                db.insert("tblUrvoProducer", {id, QStringLiteral("Producer %1").arg(id)});
+                db.Insert("tblUrvoProducer", {id, QStringLiteral("Producer %1").arg(id)});
             const char *const currency[3] = {"€", "£", "CHF"};
             for (int id = 1; id <= 3; ++id)
-                db.insert("tblUrvoCountry", {id, QStringLiteral("Country %1").arg(id), QString::fromUtf8(currency[id - 1])});
+                db.Insert("tblUrvoCountry", {id, QStringLiteral("Country %1").arg(id), QString::fromUtf8(currency[id - 1])});
 
             // Part numbers: 7 digits, range groups filled in turn.
             for (int i = 0; i < parts; ++i) {
@@ -167,22 +168,22 @@ int main(int argc, char **argv)
                 const int family = 1 + (rg - 1) % families;
                 const int group = 1 + (family - 1) % groups;
                 const int product = 1 + i % products;
-                db.insert("tblUrvoU4Numbers", {number, product, group, family, rg, 1 + rng.below(3), 1 + rng.below(12),
+                db.Insert("tblUrvoU4Numbers", {number, product, group, family, rg, 1 + rng.below(3), 1 + rng.below(12),
                                                1 + rng.below(20), 1 + rng.below(3), 1 + rng.below(4),
                                                i % 3 ? QVariant(QString()) : QVariant(QStringLiteral("u%1.jpg").arg(number))});
                 const int links = i % 17 == 0 ? 1 : 1 + rng.below(7);
                 for (int k = 0; k < links; ++k) {
                     const int car = i % 17 == 0 ? 18 : 1 + rng.below(carTypes);
-                    db.insert("tblUrvoLinkCarTypeU4Numbers", {number, car, QString()});
+                    db.Insert("tblUrvoLinkCarTypeU4Numbers", {number, car, QString()});
                     if (k == 0 && i % 5 == 0)
-                        db.insert("tblUrvoLinkRemarksU4Numbers", {number, car, 1 + rng.below(200)});
+                        db.Insert("tblUrvoLinkRemarksU4Numbers", {number, car, 1 + rng.below(200)});
                 }
-                db.insert("tblUrvoLinkSizeU4Numbers", {number, 1 + rng.below(40)});
+                db.Insert("tblUrvoLinkSizeU4Numbers", {number, 1 + rng.below(40)});
                 if (i % 10 == 0)
-                    db.insert("tblUrvoSpareParts", {number, QStringLiteral("%1-01").arg(number), QStringLiteral("%1-02").arg(number)});
+                    db.Insert("tblUrvoSpareParts", {number, QStringLiteral("%1-01").arg(number), QStringLiteral("%1-02").arg(number)});
                 const double base = 5 + rng.below(200000) / 100.0;
                 for (int c = 1; c <= 3; ++c)
-                    db.insert("tblUrvoCountryPrices", {c, number, base * (c == 2 ? 0.88 : c == 3 ? 1.12 : 1.0), QString(QChar(u'A' + rng.below(5)))});
+                    db.Insert("tblUrvoCountryPrices", {c, number, base * (c == 2 ? 0.88 : c == 3 ? 1.12 : 1.0), QString(QChar(u'A' + rng.below(5)))});
                 rows += 6 + links;
             }
 
@@ -199,20 +200,20 @@ int main(int argc, char **argv)
             }
             for (const QString &key : keys)
                 for (int l = 0; l < 7; ++l)
-                    db.insert("tblUrvoStrings", {key, QString::fromLatin1(kLang[l]), QStringLiteral("%1 [%2]").arg(key, QString::fromLatin1(kLang[l]))});
+                    db.Insert("tblUrvoStrings", {key, QString::fromLatin1(kLang[l]), QStringLiteral("%1 [%2]").arg(key, QString::fromLatin1(kLang[l]))});
 
-            db.commit();
+            db.Commit();
             for (const QString &ix : indexes)
-                db.exec(ix);
-            db.exec(QStringLiteral("ANALYZE"));
+                db.Exec(ix);
+            db.Exec(QStringLiteral("ANALYZE"));
         }
         QFile::remove(out);
         if (!QFile::rename(tmp, out)) {
             std::fprintf(stderr, "urvo_bench_gen: cannot write %s\n", qPrintable(out));
             return 1;
         }
-    } catch (const demo::DatabaseError &e) {
-        std::fprintf(stderr, "urvo_bench_gen: %s\n", qPrintable(e.message));
+    } catch (const EngineError &e) {
+        std::fprintf(stderr, "urvo_bench_gen: %s\n", qPrintable(e.Text()));
         return 1;
     }
     std::printf("urvo_bench_gen: %s: %d part numbers, %d car types, about %ld rows, %.1f s\n",

@@ -1,6 +1,6 @@
 #include "Catalogue.h"
 
-#include "Database.h"
+#include "CatalogueWriter.h"
 #include "Sources.h"
 
 #include <QHash>
@@ -17,7 +17,7 @@ const char *const kLevelPrefix[] = {"sec", "pg", "pf", "rg"};
 
 struct Ctx {
     QString dir;
-    Database *db = nullptr;
+    CatalogueWriter *db = nullptr;
     QList<PictureJob> pictures;
     QSet<QString> pictureFiles;
     CatalogueSummary summary;
@@ -68,7 +68,7 @@ void insertDescriptions(Ctx &c, const char *table, int id, const QStringList &te
 {
     for (int i = 0; i < texts.size(); ++i)
         if (!texts.at(i).isNull())
-            c.db->insert(table, {id, languages().at(i), texts.at(i)});
+            c.db->Insert(table, {id, languages().at(i), texts.at(i)});
 }
 
 QColor levelColour(int section)
@@ -102,16 +102,16 @@ void readValueTables(Ctx &c)
         c.qualifierText.insert(r.number(0), languageCells(r, 1));
     for (const SourceRow &r : readTable(path(c, "producers.txt"), 2)) {
         c.producerIds.insert(r.number(0));
-        c.db->insert("tblUrvoProducer", {r.number(0), r.cell(1)});
+        c.db->Insert("tblUrvoProducer", {r.number(0), r.cell(1)});
     }
     for (const SourceRow &r : readTable(path(c, "countries.txt"), 4)) {
         c.countryIds.insert(r.number(0));
-        c.db->insert("tblUrvoCountry", {r.number(0), r.cell(1), r.cell(2)});
+        c.db->Insert("tblUrvoCountry", {r.number(0), r.cell(1), r.cell(2)});
         if (r.cell(3) != QLatin1String("-"))
             c.priceCountries << Ctx::PriceCountry{r.number(0), r.cell(3).toDouble()};
     }
     for (const SourceRow &r : readTable(path(c, "steering.txt"), 2))
-        c.db->insert("tblUrvoSteering", {r.number(0), r.cell(1)});
+        c.db->Insert("tblUrvoSteering", {r.number(0), r.cell(1)});
 }
 
 void writeCarTypes(Ctx &c)
@@ -156,9 +156,9 @@ void writeCarTypes(Ctx &c)
         job.caption = model == QLatin1String("*") ? QString() : model + QLatin1Char(' ') + code;
         job.variant = id;
         addPicture(c, job);
-        c.db->insert("tblUrvoCarType", {id, image, r.number(6), date(7), r.number(8), date(9)});
+        c.db->Insert("tblUrvoCarType", {id, image, r.number(6), date(7), r.number(8), date(9)});
         for (int i = 0; i < languages().size(); ++i)
-            c.db->insert("tblUrvoCarTypeDescription", {id, languages().at(i), shortText.at(i), longText.at(i)});
+            c.db->Insert("tblUrvoCarTypeDescription", {id, languages().at(i), shortText.at(i), longText.at(i)});
         c.carIds.insert(id);
         c.carBody.insert(id, body);
         ++c.summary.carTypes;
@@ -171,14 +171,14 @@ void writeHierarchy(Ctx &c)
 {
     for (const SourceRow &r : readTable(path(c, "sections.txt"), 10)) {
         const int id = r.number(0);
-        c.db->insert("tblUrvoCirclesOwner", {id, levelImage(c, r.cell(1), kLevelPrefix[0], id, r.cell(2), levelColour(id))});
+        c.db->Insert("tblUrvoCirclesOwner", {id, levelImage(c, r.cell(1), kLevelPrefix[0], id, r.cell(2), levelColour(id))});
         insertDescriptions(c, "tblUrvoCirclesOwnerDescription", id, languageCells(r, 3));
         ++c.summary.sections;
     }
     for (const SourceRow &r : readTable(path(c, "groups.txt"), 11)) {
         const int id = r.number(0), section = r.number(1);
         c.sectionOfGroup.insert(id, section);
-        c.db->insert("tblUrvoProductGroup", {id, section, levelImage(c, r.cell(2), kLevelPrefix[1], id, r.cell(3), levelColour(section))});
+        c.db->Insert("tblUrvoProductGroup", {id, section, levelImage(c, r.cell(2), kLevelPrefix[1], id, r.cell(3), levelColour(section))});
         insertDescriptions(c, "tblUrvoProductGroupDescription", id, languageCells(r, 4));
         ++c.summary.groups;
     }
@@ -187,7 +187,7 @@ void writeHierarchy(Ctx &c)
         if (!c.sectionOfGroup.contains(group))
             throw SourceError{r.where() + QStringLiteral(": unknown product group")};
         c.groupOfFamily.insert(id, group);
-        c.db->insert("tblUrvoPartFamily", {id, group, levelImage(c, r.cell(2), kLevelPrefix[2], id, r.cell(3), levelColour(c.sectionOfGroup.value(group)).lighter(115))});
+        c.db->Insert("tblUrvoPartFamily", {id, group, levelImage(c, r.cell(2), kLevelPrefix[2], id, r.cell(3), levelColour(c.sectionOfGroup.value(group)).lighter(115))});
         insertDescriptions(c, "tblUrvoPartFamilyDescription", id, languageCells(r, 4));
         ++c.summary.families;
     }
@@ -230,7 +230,7 @@ void writeRangeGroups(Ctx &c)
         const QHash<QString, QString> opt = parseOptions(r.cell(4));
         const QStringList rgText = languageCells(r, 5);
 
-        c.db->insert("tblUrvoRangeGroup", {rg, family, levelImage(c, r.cell(2), kLevelPrefix[3], rg, drawing, levelColour(section).lighter(130))});
+        c.db->Insert("tblUrvoRangeGroup", {rg, family, levelImage(c, r.cell(2), kLevelPrefix[3], rg, drawing, levelColour(section).lighter(130))});
         insertDescriptions(c, "tblUrvoRangeGroupDescription", rg, rgText);
         ++c.summary.rangeGroups;
 
@@ -325,7 +325,7 @@ void writeRangeGroups(Ctx &c)
                             } else if (img == QLatin1String("none")) {
                                 own = QStringLiteral("dummy");
                             }
-                            c.db->insert("tblUrvoU4Numbers", {number, productIds.at(k), group, family, rg, steering, colour,
+                            c.db->Insert("tblUrvoU4Numbers", {number, productIds.at(k), group, family, rg, steering, colour,
                                                               producers.at((seq - 1) % producers.size()),
                                                               made.at((seq - 1) % made.size()), type, own});
                             for (int car : chunk) {
@@ -334,16 +334,16 @@ void writeRangeGroups(Ctx &c)
                                     linkImage = QStringLiteral("u%1_%2.png").arg(number).arg(car);
                                     addPicture(c, {linkImage, drawing, rgb, caption, c.carBody.value(car), number});
                                 }
-                                c.db->insert("tblUrvoLinkCarTypeU4Numbers", {number, car, linkImage});
+                                c.db->Insert("tblUrvoLinkCarTypeU4Numbers", {number, car, linkImage});
                                 ++c.summary.carTypeLinks;
                                 for (const RemarkRule &rule : remarks)
                                     if (rule.all || rule.cars.contains(car))
-                                        c.db->insert("tblUrvoLinkRemarksU4Numbers", {number, car, rule.remark});
+                                        c.db->Insert("tblUrvoLinkRemarksU4Numbers", {number, car, rule.remark});
                             }
                             if (size)
-                                c.db->insert("tblUrvoLinkSizeU4Numbers", {number, size});
+                                c.db->Insert("tblUrvoLinkSizeU4Numbers", {number, size});
                             if (spare)
-                                c.db->insert("tblUrvoSpareParts", {number, QStringLiteral("%1-01").arg(number),
+                                c.db->Insert("tblUrvoSpareParts", {number, QStringLiteral("%1-01").arg(number),
                                                                    seq % 2 ? QVariant(QStringLiteral("%1-02").arg(number)) : QVariant()});
                             // Prices in every country that has them. A few part numbers
                             // carry a price of 0 (shown without price) or lack a row.
@@ -352,7 +352,7 @@ void writeRangeGroups(Ctx &c)
                                 if (number % 47 == 0 && pc.id != 1)
                                     continue;
                                 const double price = number % 53 == 0 ? 0.0 : shopPrice(basePrice * pc.factor * variantFactor);
-                                c.db->insert("tblUrvoCountryPrices", {pc.id, number, price, priceGroup(basePrice * variantFactor)});
+                                c.db->Insert("tblUrvoCountryPrices", {pc.id, number, price, priceGroup(basePrice * variantFactor)});
                             }
                             ++c.summary.partNumbers;
                         }
@@ -369,7 +369,7 @@ void writeTexts(Ctx &c)
         const QStringList texts = languageCells(r, 1);
         for (int i = 0; i < texts.size(); ++i)
             if (!texts.at(i).isNull())
-                c.db->insert("tblUrvoStrings", {r.cell(0), languages().at(i), texts.at(i)});
+                c.db->Insert("tblUrvoStrings", {r.cell(0), languages().at(i), texts.at(i)});
     }
     // Help topics: one line a key and language, "key | lang | text".
     QMap<QString, QSet<QString>> langsOfKey;
@@ -381,7 +381,7 @@ void writeTexts(Ctx &c)
             throw SourceError{r.where() + QStringLiteral(": text given twice")};
         langsOfKey[key].insert(lang);
         // The rest of the line may itself hold "|"; keep it whole.
-        c.db->insert("tblUrvoStrings", {key, lang, r.cells.mid(2).join(QStringLiteral(" | "))});
+        c.db->Insert("tblUrvoStrings", {key, lang, r.cells.mid(2).join(QStringLiteral(" | "))});
     }
     for (int n = 1; n <= 25; ++n)
         for (const char *kind : {"HelpTitle", "HelpText"}) {
@@ -393,7 +393,7 @@ void writeTexts(Ctx &c)
 
 } // namespace
 
-QList<PictureJob> writeCatalogue(const QString &sourceDir, Database &db, CatalogueSummary *summary)
+QList<PictureJob> writeCatalogue(const QString &sourceDir, CatalogueWriter &db, CatalogueSummary *summary)
 {
     Ctx c;
     c.dir = sourceDir + QStringLiteral("/catalogue");

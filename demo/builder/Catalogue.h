@@ -4,9 +4,9 @@
 #include <QList>
 #include <QString>
 
-namespace demo {
+class CatalogueWriter;
 
-class Database;
+namespace demo {
 
 // One picture the catalogue names, to be drawn into ProdPics.
 struct PictureJob {
@@ -26,6 +26,6 @@ struct CatalogueSummary {
 // Reads catalogue/*.txt and texts/*.txt below sourceDir and writes every
 // table of the catalogue into db (the schema must be in place).
 // Returns the pictures the catalogue names (deliberate gaps left out).
-QList<PictureJob> writeCatalogue(const QString &sourceDir, Database &db, CatalogueSummary *summary);
+QList<PictureJob> writeCatalogue(const QString &sourceDir, CatalogueWriter &db, CatalogueSummary *summary);
 
 } // namespace demo

@@ -4,6 +4,7 @@
 //   urvo_demo_build --source DIR --schema FILE --data DIR --doc DIR
 
 #include "Catalogue.h"
+#include "CatalogueWriter.h"
 #include "Database.h"
 #include "HelpDocuments.h"
 #include "Pictures.h"
@@ -72,12 +73,12 @@ int main(int argc, char **argv)
         QList<demo::PictureJob> pictures;
         {
             const QString tmp = data + QStringLiteral("/urvo.dat.tmp");
-            demo::Database db(tmp);
-            db.execScript(schema);
-            db.begin();
+            CatalogueWriter db(tmp);
+            db.ExecScript(schema);
+            db.Begin();
             pictures = demo::writeCatalogue(source, db, &summary);
-            db.commit();
-            db.exec(QStringLiteral("ANALYZE"));
+            db.Commit();
+            db.Exec(QStringLiteral("ANALYZE"));
         }
         QFile::remove(data + QStringLiteral("/urvo.dat"));
         if (!QFile::rename(data + QStringLiteral("/urvo.dat.tmp"), data + QStringLiteral("/urvo.dat")))
@@ -92,8 +93,8 @@ int main(int argc, char **argv)
     } catch (const demo::SourceError &e) {
         std::fprintf(stderr, "urvo_demo_build: %s\n", qPrintable(e.message));
         return 1;
-    } catch (const demo::DatabaseError &e) {
-        std::fprintf(stderr, "urvo_demo_build: %s\n", qPrintable(e.message));
+    } catch (const EngineError &e) {
+        std::fprintf(stderr, "urvo_demo_build: %s\n", qPrintable(e.Text()));
         return 1;
     }
     return 0;

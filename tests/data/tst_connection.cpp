@@ -45,9 +45,9 @@ void tst_connection::refusesWhatIsNoCatalogue() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("MS Access; not really\n");
     } else if (kind == "other") {
-        CatalogueFile::Create(path, {QStringLiteral("CREATE TABLE other (a INTEGER);")});
+        CatalogueWriter::Create(path, {QStringLiteral("CREATE TABLE other (a INTEGER);")});
     } else if (kind == "partial") {
-        CatalogueFile::Create(path, {SchemaSql(), QStringLiteral("DROP TABLE tblUrvoSpareParts;")});
+        CatalogueWriter::Create(path, {SchemaSql(), QStringLiteral("DROP TABLE tblUrvoSpareParts;")});
     }
     const bool existed = QFileInfo::exists(path);
 

@@ -167,7 +167,7 @@ void tst_engine::openRefusesWhatIsNoCatalogue() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("urvo.dat"));
     if (!sql.isEmpty()) {
-        CatalogueFile::Create(path, {sql});
+        CatalogueWriter::Create(path, {sql});
     } else if (!content.isNull() || QByteArray(QTest::currentDataTag()) == "empty file") {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));

@@ -11,22 +11,6 @@ namespace {
 
 const QString kFixture = QStringLiteral("tests/data/fixture_catalogue.sql");
 
-template <class T> QList<qint32> Ids(const ListResult<T>& list) {
-    QList<qint32> ids;
-    if (list)
-        for (const auto& o : *list)
-            ids << o->ID;
-    return ids;
-}
-
-template <class T> QStringList Texts(const ListResult<T>& list) {
-    QStringList texts;
-    if (list)
-        for (const auto& o : *list)
-            texts << o->Description;
-    return texts;
-}
-
 } // namespace
 
 class tst_hierarchy : public QObject {

@@ -13,22 +13,6 @@ namespace {
 
 const QString kFixture = QStringLiteral("tests/data/fixture_catalogue.sql");
 
-template <class T> QList<qint32> SortedIds(const ListResult<T>& list) {
-    QList<qint32> ids;
-    if (list)
-        for (const auto& o : *list)
-            ids << o->ID;
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-template <class T> std::shared_ptr<T> ById(const ListResult<T>& list, qint32 id) {
-    for (const auto& o : *list)
-        if (o->ID == id)
-            return o;
-    return nullptr;
-}
-
 } // namespace
 
 class tst_rangegroup : public QObject {

@@ -21,28 +21,14 @@ private slots:
     void uiStringWhileDisconnected();
 };
 
-template <class T> static QList<int> Ids(const CatalogueList<T>& list) {
-    QList<int> ids;
-    for (const auto& o : list)
-        ids << o->ID;
-    return ids;
-}
-
-template <class T> static QStringList Texts(const CatalogueList<T>& list) {
-    QStringList texts;
-    for (const auto& o : list)
-        texts << o->Description;
-    return texts;
-}
-
 void tst_toplevel::collections() {
     FixtureDb fx({QStringLiteral("tests/data/fixture.sql")});
     const auto list = fnJETDataLayer::GetCollections();
     QVERIFY(list);
     // IDs 0, -1 and NULL give no entry; "de" only is missing; two texts give two entries;
     // "EN" is the user language all the same; the order is by ID.
-    QCOMPARE(Ids(*list), (QList<int>{1, 2, 3, 5, 5}));
-    QCOMPARE(Texts(*list), (QStringList{"Interior", "", "Roof", "Twice A", "Twice B"}));
+    QCOMPARE(Ids(list), (QList<int>{1, 2, 3, 5, 5}));
+    QCOMPARE(Texts(list), (QStringList{"Interior", "", "Roof", "Twice A", "Twice B"}));
     QCOMPARE(list->at(0)->Image, QStringLiteral("interior.png"));
     QCOMPARE(list->at(1)->Image, QString()); // NULL picture name
     QCOMPARE(list->at(2)->Image, QStringLiteral("sections/roof.png"));
@@ -78,15 +64,15 @@ void tst_toplevel::colorsAndSizes() {
     FixtureDb fx({QStringLiteral("tests/data/fixture.sql")});
     const auto colors = fnJETDataLayer::GetColors();
     QVERIFY(colors);
-    QCOMPARE(Texts(*colors), (QStringList{"", "anthracite", "black", "Blue", "Ecru", "écru", "Zinc"}));
-    QCOMPARE(Ids(*colors), (QList<int>{8, 3, 1, 2, 6, 5, 4}));
+    QCOMPARE(Texts(colors), (QStringList{"", "anthracite", "black", "Blue", "Ecru", "écru", "Zinc"}));
+    QCOMPARE(Ids(colors), (QList<int>{8, 3, 1, 2, 6, 5, 4}));
 
     const auto sizes = fnJETDataLayer::GetSizes();
     QVERIFY(sizes);
     QCOMPARE(sizes->size(), 7); // ID -2 left out, the second text of 5 kept
-    QVERIFY(Ids(*sizes).count(5) == 2);
-    QVERIFY(Texts(*sizes).contains(QStringLiteral("it's big")));
-    QCOMPARE(Texts(*sizes).first(), QStringLiteral("12 cm"));
+    QVERIFY(Ids(sizes).count(5) == 2);
+    QVERIFY(Texts(sizes).contains(QStringLiteral("it's big")));
+    QCOMPARE(Texts(sizes).first(), QStringLiteral("12 cm"));
 }
 
 void tst_toplevel::listsFollowTheLanguage() {
@@ -94,10 +80,10 @@ void tst_toplevel::listsFollowTheLanguage() {
     fx.state.m_UserLang = QStringLiteral("de");
     const auto collections = fnJETDataLayer::GetCollections();
     QVERIFY(collections);
-    QCOMPARE(Texts(*collections), (QStringList{"Innenraum", "Transport", "Dach", "Nur deutsch"}));
+    QCOMPARE(Texts(collections), (QStringList{"Innenraum", "Transport", "Dach", "Nur deutsch"}));
     const auto colors = fnJETDataLayer::GetColors();
     QVERIFY(colors);
-    QCOMPARE(Texts(*colors), (QStringList{"rot"}));
+    QCOMPARE(Texts(colors), (QStringList{"rot"}));
     fx.state.m_UserLang = QStringLiteral("it"); // nothing in Italian
     const auto none = fnJETDataLayer::GetCarTypes();
     QVERIFY(none && none->isEmpty());
