@@ -43,12 +43,12 @@ DropDownList* MakeList(QWidget* parent, const char* name, int top) {
 
 } // namespace
 
-ucAdvancedSearch::ucAdvancedSearch(QWidget* parent) : QWidget(parent) {
+ucAdvancedSearch::ucAdvancedSearch(QWidget* parent) : TwipsWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBackColor);
     setPalette(pal);
     setAutoFillBackground(true);
-    resize(Twips::ToPixelsX(7500), Twips::ToPixelsY(3945));
+    Move(0, 0, 7500, 3945);
 
     lblAdvSearch = MakeLabel<AutoSizeLabel>(this, "lblAdvSearch", "Advanced search", 240, 200, true);
     lblSearchWord = MakeLabel<AutoSizeLabel>(this, "lblSearchWord", "Search word", 240, 600);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TwipsWidget.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +13,7 @@ class QLineEdit;
 
 // The advanced search: a search-word box and the car-type, colour and size
 // lists above a search button that is live or grey by a fixed rule.
-class ucAdvancedSearch : public QWidget {
+class ucAdvancedSearch : public TwipsWidget {
     Q_OBJECT
 public:
     explicit ucAdvancedSearch(QWidget* parent = nullptr);

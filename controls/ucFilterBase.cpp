@@ -77,9 +77,9 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 
 ucFilterBase::ucFilterBase(const QList<RowDesign>& rows, int designWidth, int designHeight, int panelWidth,
                            int panelHeight, QWidget* parent)
-    : QWidget(parent) {
+    : TwipsWidget(parent) {
     SetBackground(this, kBackColor);
-    resize(Twips::ToPixelsX(designWidth), Twips::ToPixelsY(designHeight));
+    Move(0, 0, designWidth, designHeight);
 
     // Header row.
     pctPlus = new ClickablePicture(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TwipsWidget.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -14,7 +16,7 @@ class DropDownList;
 // per value list (caption label and drop-down list) and the search row with its
 // live and grey pair. ucFilter and ucFilterCarType differ only in their rows,
 // their sizes and the arguments of their search event.
-class ucFilterBase : public QWidget {
+class ucFilterBase : public TwipsWidget {
     Q_OBJECT
 public:
     void SetOpen();
@@ -51,6 +53,7 @@ protected:
     virtual void RaiseSearchClick() = 0;
 
     void resizeEvent(QResizeEvent* event) override;
+    void ResizeLayout() override { UpdateMask(); }
     void paintEvent(QPaintEvent* event) override;
 
 private:

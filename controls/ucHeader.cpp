@@ -13,11 +13,11 @@ constexpr int kHelpRightEdge = 8200; // twips
 }
 
 ucHeader::ucHeader(QWidget* parent)
-    : QWidget(parent)
+    : TwipsWidget(parent)
     , m_picture(ClickablePicture::LoadPicture(QStringLiteral(":/urvo/header.svg")))
     , ucLinkLabelHelp(new ucLinkLabel(this))
 {
-    resize(Twips::ToPixelsX(9300), Twips::ToPixelsY(2070));
+    Move(0, 0, 9300, 2070);
 
     const quint32 grey = VbRGB(233, 233, 233);
     ucLinkLabelHelp->SetInactiveColor(grey);

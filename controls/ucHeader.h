@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TwipsWidget.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -8,7 +10,7 @@ class ucLinkLabel;
 
 // The strip across the top of the main window: the header picture and the
 // help link.
-class ucHeader : public QWidget {
+class ucHeader : public TwipsWidget {
     Q_OBJECT
 public:
     explicit ucHeader(QWidget* parent = nullptr);

@@ -42,7 +42,7 @@ const QList<QString>& ucMenuPanel::LanguageCodes()
 }
 
 ucMenuPanel::ucMenuPanel(MainWindowState* mainWindow, QWidget* parent)
-    : QWidget(parent)
+    : TwipsWidget(parent)
     , m_mainWindow(mainWindow)
 {
     setFont(Fonts::Arial(9));
@@ -102,7 +102,7 @@ ucMenuPanel::ucMenuPanel(MainWindowState* mainWindow, QWidget* parent)
     connect(pctU4select, &ClickablePicture::Click, this, &ucMenuPanel::U4Search);
     connect(ddlLanguage, &DropDownList::Click, this, &ucMenuPanel::ddlLanguage_Click);
 
-    resize(Twips::ToPixelsX(2205), Twips::ToPixelsY(7530));
+    Move(0, 0, 2205, 7530);
 }
 
 void ucMenuPanel::SetProductSection(const QString& nval) { ucLinkLabel2->SetCaption(nval); }
@@ -154,7 +154,9 @@ ucMenuPanel::Line ucMenuPanel::Line1() const { return {1740, LinesBottom()}; }
 ucMenuPanel::Line ucMenuPanel::Line2() const { return {2120, LinesBottom()}; }
 ucMenuPanel::Line ucMenuPanel::Line3() const { return {0, LinesBottom()}; }
 
-void ucMenuPanel::resizeEvent(QResizeEvent*)
+void ucMenuPanel::resizeEvent(QResizeEvent*) { ResizeLayout(); }
+
+void ucMenuPanel::ResizeLayout()
 {
     // The picture sits on the bottom edge, the lines end at its top and the
     // language list stands 700 twips above it; nothing else moves.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TwipsWidget.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -17,7 +19,7 @@ class ucLinkLabel;
 // nothing; it reports each choice as an event. It reads the main window's
 // language code and sets its view state to 4 before it reports a typed part
 // number, both through the MainWindowState it is given.
-class ucMenuPanel : public QWidget {
+class ucMenuPanel : public TwipsWidget {
     Q_OBJECT
 public:
     explicit ucMenuPanel(MainWindowState* mainWindow, QWidget* parent = nullptr);
@@ -64,6 +66,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void ResizeLayout() override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -6,9 +6,9 @@
 #include <QPainter>
 
 ucRightBorder::ucRightBorder(QWidget* parent)
-    : QWidget(parent)
+    : TwipsWidget(parent)
 {
-    resize(Twips::ToPixelsX(391), Twips::ToPixelsY(3000));
+    Move(0, 0, 391, 3000);
 }
 
 // The lines follow every resize: both run the full height H.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "TwipsWidget.h"
+
 #include <QWidget>
 
 // The narrow decorated strip at the right edge of the content frame.
-class ucRightBorder : public QWidget {
+class ucRightBorder : public TwipsWidget {
     Q_OBJECT
 public:
     explicit ucRightBorder(QWidget* parent = nullptr);
@@ -21,4 +23,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void ResizeLayout() override { update(); }
 };

@@ -29,12 +29,12 @@ const LevelDesign kLowerLevels[] = {
 
 ucSelectBase::ucSelectBase(const char* listName1, const char* buttonName1, const char* labelName1,
                            const char* caption1, QWidget* parent)
-    : QWidget(parent) {
+    : TwipsWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBackColor);
     setPalette(pal);
     setAutoFillBackground(true);
-    resize(Twips::ToPixelsX(10200), Twips::ToPixelsY(2310));
+    Move(0, 0, 10200, 2310);
 
     for (int level = 1; level <= Levels; ++level) {
         const LevelDesign design =

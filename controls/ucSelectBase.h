@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TwipsWidget.h"
+
 #include "CatalogueList.h"
 
 #include <QString>
@@ -19,7 +21,7 @@ class cRangeGroup;
 // caption label, drop-down list and show button. ucCollectionSelect and
 // ucCarTypeSelect differ only in their first level and in the arguments of
 // their events; the cascade, the show handling and the kept lists are here.
-class ucSelectBase : public QWidget {
+class ucSelectBase : public TwipsWidget {
     Q_OBJECT
 public:
     void ClearProductGroups();

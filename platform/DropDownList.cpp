@@ -10,9 +10,15 @@ DropDownList::DropDownList(QWidget* parent)
     m_combo->setEditable(false);
     m_combo->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_combo);
-    // Only a choice of the user's is reported; the box's own change signals
-    // (on clearing, on the first insert, ...) are not passed on.
-    connect(m_combo, &QComboBox::activated, this, [this](int) { emit Click(); });
+    // Only a choice of the user's is reported, and only when it changes the
+    // selected entry; the box's own change signals (on clearing, on the first
+    // insert, ...) are not passed on.
+    connect(m_combo, &QComboBox::activated, this, [this](int index) {
+        if (index == m_reportedIndex)
+            return;
+        m_reportedIndex = index;
+        emit Click();
+    });
     resize(sizeHint());
 }
 
@@ -24,6 +30,7 @@ void DropDownList::Clear()
 {
     const QSignalBlocker block(m_combo);
     m_combo->clear();
+    m_reportedIndex = -1;
 }
 
 void DropDownList::AddItem(const QString& text, qint32 id)
@@ -33,6 +40,7 @@ void DropDownList::AddItem(const QString& text, qint32 id)
         m_combo->addItem(text, QVariant::fromValue<qint32>(id));
         m_combo->setCurrentIndex(0);
     }
+    m_reportedIndex = 0;
     emit Click();
 }
 
@@ -48,6 +56,7 @@ void DropDownList::SetListIndex(int index)
         const QSignalBlocker block(m_combo);
         m_combo->setCurrentIndex(index);
     }
+    m_reportedIndex = index;
     emit Click();
 }
 

@@ -10,7 +10,9 @@ class QComboBox;
 // The selected index is -1 while the list is empty, 0 for the first entry
 // (the placeholder) and above 0 for a real choice. Every AddItem selects the
 // first entry and reports it like a choice of the user's; Clear reports
-// nothing. Changes the inner combo box makes on its own are never reported.
+// nothing. A user's pick is reported only when it selects another entry than
+// the one selected. Changes the inner combo box makes on its own are never
+// reported.
 class DropDownList : public QWidget {
     Q_OBJECT
 public:
@@ -40,4 +42,5 @@ protected:
 
 private:
     QComboBox* m_combo;
+    int m_reportedIndex = -1; // the entry selected when last reported
 };

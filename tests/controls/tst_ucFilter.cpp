@@ -92,6 +92,7 @@ private slots:
     void searchReportsChosenIds();
     void captions();
     void carTypeFilter();
+    void hostPlacesInTwips();
 };
 
 void tst_ucFilter::creation() {
@@ -370,6 +371,22 @@ void tst_ucFilter::carTypeFilter() {
     ClickOn(&window, filter->findChild<QWidget*>(QStringLiteral("lblFilter")));
     QCOMPARE(log, (QStringList{"open", "close"}));
     QVERIFY(!filter->GetOpen());
+}
+
+// The host sets and reads the place in twips exactly, also while the filter
+// and its window are hidden; the closed filter still shows its header only.
+void tst_ucFilter::hostPlacesInTwips() {
+    QWidget window;
+    ucFilterCarType filter(&window);
+    filter.Move(2230, 1565, 7695, 2090);
+    QCOMPARE(filter.Top(), 1565);
+    QCOMPARE(filter.Height(), 2090);
+    QCOMPARE(filter.geometry(), Twips::ToPixels(2230, 1565, 7695, 2090));
+    QVERIFY(filter.Visible());
+    QCOMPARE(filter.mask().boundingRect().height(), Twips::ToPixelsY(480));
+    filter.SetOpen();
+    QVERIFY(filter.mask().isEmpty());
+    QCOMPARE(filter.Height(), 2090);
 }
 
 QTEST_MAIN(tst_ucFilter)

@@ -107,6 +107,19 @@ private slots:
         QTRY_COMPARE(spy.count(), 2);
         QCOMPARE(list.ListIndex(), 2);
         QCOMPARE(list.SelectedID(), 2);
+
+        // Picking the entry that is already selected is no change.
+        list.Combo()->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        QTRY_VERIFY(!view->window()->isVisible());
+        QCOMPARE(spy.count(), 2);
+        // After a programmatic selection, the user's pick of another entry is one.
+        list.SetListIndex(0);
+        QCOMPARE(spy.count(), 3);
+        QTest::keyClick(list.Combo(), Qt::Key_Down);
+        QCOMPARE(spy.count(), 4);
+        QCOMPARE(list.ListIndex(), 1);
     }
 
     void comboSignalsStayInside()

@@ -17,6 +17,7 @@ struct Snapshot {
 // Each family of controls lists its pictures in a file of its own.
 QList<Snapshot> SnapshotsA(); // snapshots_A.cpp: link label, header, right border, progress bar and window, left menu
 QList<Snapshot> SnapshotsB(); // snapshots_B.cpp: selection, filter and advanced-search controls
+QList<Snapshot> SnapshotsC(); // snapshots_C.cpp: tab control, wrapping label, image view
 
 // Shared state the controls reach into (the main window's fields).
 struct MainWindowState;

@@ -1,0 +1,36 @@
+#include "TextMeasurer.h"
+
+#include "Twips.h"
+
+#include <QFontMetrics>
+
+namespace {
+const TextMeasurer* g_current = nullptr;
+} // namespace
+
+QString TextMeasurer::DrawnText(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        QChar c = caption.at(i);
+        if (c == QLatin1Char('&') && i + 1 < caption.size())
+            c = caption.at(++i); // "&x" draws x, "&&" draws "&"
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            continue;
+        out.append(c);
+    }
+    return out;
+}
+
+const TextMeasurer& TextMeasurer::Current() {
+    static const FontMetricsMeasurer fontMetrics;
+    return g_current ? *g_current : fontMetrics;
+}
+
+void TextMeasurer::SetCurrent(const TextMeasurer* measurer) {
+    g_current = measurer;
+}
+
+int FontMetricsMeasurer::Width(const QString& caption, const QFont& font) const {
+    return Twips::ToTwipsX(QFontMetrics(font).horizontalAdvance(DrawnText(caption)));
+}
