@@ -150,6 +150,14 @@ void tst_ucCollectionSelect::cascade_data() {
         << kWalk + QList<Pick>{{4, 2}} << none << kWalkEvents + QStringList{"OnRangeGroupSelect 1232"}
         << "E:11111 B:11110 N:4,4,4,4,4 I:1,2,3,2,0"
         << "live" << 0 << 1232;
+    // Taking the entry a list already shows is no change: no event, the
+    // filter and the lower levels stay.
+    QTest::newRow("the chosen section picked again")
+        << kWalk + QList<Pick>{{1, 1}} << none << kWalkEvents << "E:11111 B:11111 N:4,4,4,4,4 I:1,2,3,1,2"
+        << "live" << 0 << 1231;
+    QTest::newRow("the chosen range group picked again")
+        << kWalk + QList<Pick>{{4, 1}} << none << kWalkEvents << "E:11111 B:11111 N:4,4,4,4,4 I:1,2,3,1,2"
+        << "live" << 0 << 1231;
     // The host's fetch fails: the next list keeps its entries and choice, and
     // a level-1 choice still hides show button 3 and disables list 3.
     QTest::newRow("failed fetch at level 1")
