@@ -82,21 +82,22 @@ void ucMenuUnterFull::SetCloseButtonCaption(const QString& nval) {
 }
 
 void ucMenuUnterFull::SetNextButtonCaption(const QString& nval) {
-    ucLinkLabelNext->SetCaption(nval);
-    LabelNextDisabled->SetCaption(nval);
-    if (ucLinkLabelNext->Width() > 900) {
-        m_NextWidth = ucLinkLabelNext->Width() + 900;
-        lblButtonNext->LetWidth(m_NextWidth);
-    }
-    ResizeLayout();
+    SetPagingCaption(ucLinkLabelNext, LabelNextDisabled, lblButtonNext, m_NextWidth, nval);
 }
 
 void ucMenuUnterFull::SetBackButtonCaption(const QString& nval) {
-    ucLinkLabelBack->SetCaption(nval);
-    LabelBackDisabled->SetCaption(nval);
-    if (ucLinkLabelBack->Width() > 900) {
-        m_BackWidth = ucLinkLabelBack->Width() + 900;
-        lblButtonBack->LetWidth(m_BackWidth);
+    SetPagingCaption(ucLinkLabelBack, LabelBackDisabled, lblButtonBack, m_BackWidth, nval);
+}
+
+// The link and its grey twin take the caption; a link wider than 900 widens
+// its cell to the link's width + 900.
+void ucMenuUnterFull::SetPagingCaption(PlacedLink* link, PlacedLabel* twin, PlacedFrame* button,
+                                       int& cellWidth, const QString& nval) {
+    link->SetCaption(nval);
+    twin->SetCaption(nval);
+    if (link->Width() > 900) {
+        cellWidth = link->Width() + 900;
+        button->LetWidth(cellWidth);
     }
     ResizeLayout();
 }

@@ -54,6 +54,8 @@ private:
         PlacedPicture* picture;
         PlacedPicture* pictureDisabled;
     };
+    void SetPagingCaption(PlacedLink* link, PlacedLabel* twin, PlacedFrame* button, int& cellWidth,
+                          const QString& nval);
     void PlacePagingCell(const PagingCell& cell, int left, int width);
     static void ShowLive(const PagingCell& cell, bool live);
     void NextOrBackClicked(bool next);

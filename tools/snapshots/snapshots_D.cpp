@@ -69,14 +69,15 @@ QString U4NumberHeader() {
 }
 
 // The first range group of the demo catalogue with more than `minimum`
-// part numbers, and the names of its levels.
+// part numbers (with colours and sizes when asked), and the names of its
+// levels.
 struct RangeGroupPath {
     QStringList names;
     std::shared_ptr<cRangeGroup> rangeGroup;
     ListResult<cProduct> products;
 };
 
-RangeGroupPath FindRangeGroup(int minimum) {
+RangeGroupPath FindRangeGroup(int minimum, bool withColours = false) {
     TheDemo();
     const ListResult<cCollection> sections = fnJETDataLayer::GetCollections();
     for (const auto& section : sections.value_or(CatalogueList<cCollection>{}))
@@ -84,11 +85,16 @@ RangeGroupPath FindRangeGroup(int minimum) {
             for (const auto& family : group->GetPartFamilies().value_or(CatalogueList<cPartFamily>{}))
                 for (const auto& range : family->GetRangeGroups().value_or(CatalogueList<cRangeGroup>{})) {
                     ListResult<cProduct> products = range->GetProducts();
-                    if (products && products->size() > minimum)
-                        return {{section->Description, group->Description, family->Description,
-                                 range->Description},
-                                range,
-                                products};
+                    if (!products || products->size() <= minimum)
+                        continue;
+                    products->first()->GetShortInfo();
+                    if (withColours &&
+                        (products->first()->Color.isEmpty() || products->first()->Size.isEmpty()))
+                        continue;
+                    return {
+                        {section->Description, group->Description, family->Description, range->Description},
+                        range,
+                        products};
                 }
     return {};
 }
@@ -111,7 +117,7 @@ void FillList(ucShowMatrix* list, const ListResult<cProduct>& products, int rows
         for (const auto& carType : product->GetCarTypes().value_or(CatalogueList<cCarType>{}))
             carTypes << ucMainShowPanel::CarTypeText(*carType, TheDemo().state.strAB, TheDemo().state.strBIS);
         list->AddItemFlexGrid(QStringLiteral("U4") + QString::number(product->ID), product->Description,
-                              carTypes.join(QStringLiteral(", ")), product->Color, product->Size,
+                              carTypes.mid(0, 2).join(QStringLiteral(", ")), product->Color, product->Size,
                               product->Steering);
     }
     list->FillLabelsFromFlexGrid(1);
@@ -120,7 +126,7 @@ void FillList(ucShowMatrix* list, const ListResult<cProduct>& products, int rows
 QWidget* List() {
     auto* list = new ucShowMatrix;
     list->LetWidth(8260);
-    FillList(list, FindRangeGroup(10).products, 10);
+    FillList(list, FindRangeGroup(10, true).products, 10);
     return list;
 }
 
