@@ -157,6 +157,7 @@ private slots:
     void u4Quantity_data();
     void u4Quantity();
     void languageSetters();
+    void realFontTitle();
 };
 
 void tst_ucMainShowPanel::layoutPerLevel_data() {
@@ -715,6 +716,26 @@ void tst_ucMainShowPanel::languageSetters() {
     l.panel->SetCloseStr(QString(12, 'c')); // 1200 wide
     QCOMPARE(Child(l.W("ucMenuUnterClose1"), "lblButtonClose")->Width(), 1800);
     QCOMPARE(Child(l.W("ucMenuUnterFull1"), "lblButtonClose")->Width(), 1800);
+}
+
+// With the screen font: a long title wraps, and the tabs move down 224 for
+// each extra line the title draws.
+void tst_ucMainShowPanel::realFontTitle() {
+    PanelContext context;
+    QWidget window;
+    auto* panel = new ucMainShowPanel(&context, &window);
+    panel->Move(0, 0, 8500, 8180);
+    const QString caption =
+        "Interior and comfort / Floor mats and boot liners / Velour floor mats with heel pad / "
+        "Velour mats for the front & the rear seats";
+    panel->SetCaption(caption);
+    auto* title = Child<WordWrapLabel>(panel, "lblCaptionVisible");
+    const int lines = int(title->Lines().size());
+    QVERIFY(lines >= 2);
+    QCOMPARE(Child(panel, "Frame1")->Top(), 460 + 224 * (lines - 1));
+    QCOMPARE(panel->Height(), 8180 + 224 * (lines - 1));
+    QVERIFY(title->Height() >= lines * 225);
+    QCOMPARE(TextMeasurer::DrawnText(title->Caption()), caption);
 }
 
 QTEST_MAIN(tst_ucMainShowPanel)
