@@ -24,12 +24,15 @@ constexpr int kPictureWidth = 6000; // twips, the picture's box
 constexpr int kPictureHeight = 4000;
 
 // While a section changes, the frame does not draw; it draws once when the
-// change is over, also when it ends early.
+// change is over, also when it ends early (a change made from a section
+// event's handler leaves that to the outer one).
 class FrameUpdatesHeld {
 public:
-    explicit FrameUpdatesHeld(QWidget* frame) : m_frame(frame) { m_frame->setUpdatesEnabled(false); }
+    explicit FrameUpdatesHeld(QWidget* frame) : m_frame(frame), m_wasEnabled(frame->updatesEnabled()) {
+        m_frame->setUpdatesEnabled(false);
+    }
     ~FrameUpdatesHeld() {
-        if (m_frame)
+        if (m_frame && m_wasEnabled)
             m_frame->setUpdatesEnabled(true);
     }
     FrameUpdatesHeld(const FrameUpdatesHeld&) = delete;
@@ -37,6 +40,7 @@ public:
 
 private:
     QPointer<QWidget> m_frame;
+    bool m_wasEnabled;
 };
 
 WordWrapLabel* MakeText(QWidget* parent, const char* name, WordWrapLabel::BreakRule rule) {

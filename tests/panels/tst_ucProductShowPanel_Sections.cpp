@@ -324,13 +324,19 @@ private slots:
         Detail d;
         d.context.bShowRemarks = d.context.bShowPictures = d.context.bShowDescriptions = true;
         int pictureTopAtEvent = -1;
-        connect(&d.panel, &ucProductShowPanel::pctRemarksPlusClick, &d.panel,
-                [&] { pictureTopAtEvent = d.TopOf("lblPicture"); });
+        bool frameDrawsAtEvent = true;
+        connect(&d.panel, &ucProductShowPanel::pctRemarksPlusClick, &d.panel, [&] {
+            pictureTopAtEvent = d.TopOf("lblPicture");
+            frameDrawsAtEvent = d.Child("Frame2")->updatesEnabled();
+        });
         d.panel.SetRangeGroupDescription(QString());
         d.panel.SetPicturePath("abc.png");
         d.panel.SetRemarks(MakeRemarks({{"Golf", "A"}, {"Polo", "B"}}));
         QCOMPARE(d.events, (QStringList{"PicturePlus", "RemarksPlus"}));
         QCOMPARE(pictureTopAtEvent, kPicture + 920); // moved before the event
+        // The frame draws once, after the change, not while elements move.
+        QVERIFY(!frameDrawsAtEvent);
+        QVERIFY(d.Child("Frame2")->updatesEnabled());
         // The picture opened first moves down with its header.
         QCOMPARE(d.TopOf("lblPicture"), kPicture + 920);
         QCOMPARE(d.TopOf("LEAD1"), kPicture + 920 + 270);
