@@ -4,6 +4,7 @@
 #include "ClickablePicture.h"
 #include "TextMeasurer.h"
 #include "Twips.h"
+#include "WordWrapLabel.h"
 #include "ucLinkLabel.h"
 
 #include <QFontMetrics>
@@ -139,4 +140,10 @@ void PlacedLine::paintEvent(QPaintEvent*) {
         p.drawLine(0, 0, width() - 1, 0);
     else
         p.drawLine(0, 0, 0, height() - 1);
+}
+
+void FitToCaption(WordWrapLabel* label, const QString& caption) {
+    label->SetCaption(caption);
+    label->Move(label->Left(), label->Top(), TextMeasurer::Current().Width(caption, label->font()),
+                WordWrapLabel::LineHeight);
 }

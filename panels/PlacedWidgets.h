@@ -10,6 +10,7 @@
 
 class AutoSizeLabel;
 class ClickablePicture;
+class WordWrapLabel;
 class ucLinkLabel;
 
 // The small pieces the panels place on their frames, each a TwipsWidget so
@@ -113,3 +114,8 @@ private:
     QColor m_color;
     Qt::PenStyle m_style;
 };
+
+// A wrapping label used for one line: the caption, then the label takes the
+// caption's measured width and the height of one line. The label keeps its
+// font and its "&" rule.
+void FitToCaption(WordWrapLabel* label, const QString& caption);

@@ -35,6 +35,7 @@ int main(int argc, char** argv)
     all += SnapshotsB();
     all += SnapshotsC();
     all += SnapshotsD();
+    all += SnapshotsE();
     int failures = 0;
     for (const Snapshot& s : all) {
         std::unique_ptr<QWidget> w(s.make());
