@@ -18,6 +18,8 @@ struct Snapshot {
 QList<Snapshot> SnapshotsA(); // snapshots_A.cpp: link label, header, right border, progress bar and window, left menu
 QList<Snapshot> SnapshotsB(); // snapshots_B.cpp: selection, filter and advanced-search controls
 QList<Snapshot> SnapshotsC(); // snapshots_C.cpp: tab control, wrapping label, image view
+QList<Snapshot> SnapshotsD(); // snapshots_D.cpp: part-number list, bottom menus, results and level panels
+QList<Snapshot> SnapshotsE(); // snapshots_E.cpp: product detail panel and help page, from the demo catalogue
 
 // Shared state the controls reach into (the main window's fields).
 struct MainWindowState;

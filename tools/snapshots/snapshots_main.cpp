@@ -34,6 +34,8 @@ int main(int argc, char** argv)
     QList<Snapshot> all = SnapshotsA();
     all += SnapshotsB();
     all += SnapshotsC();
+    all += SnapshotsD();
+    all += SnapshotsE();
     int failures = 0;
     for (const Snapshot& s : all) {
         std::unique_ptr<QWidget> w(s.make());

@@ -1,0 +1,107 @@
+// The lists of the level panel's second tab: the children of levels 1 to 3,
+// and the part numbers of a range group with their car types.
+
+#include "ucMainShowPanel.h"
+
+#include "FlexGrid.h"
+#include "MainWindowState.h"
+#include "cCarType.h"
+#include "cPartFamily.h"
+#include "cProduct.h"
+#include "cProductGroup.h"
+#include "cRangeGroup.h"
+#include "ctProgessBar.h"
+#include "ucShowMatrix.h"
+
+namespace {
+
+// The child list of levels 1 to 3: one row per child with its description.
+template <class T> void FillChildren(ucShowMatrix* list, const ListResult<T>& nCol) {
+    list->ClearFlexGrid();
+    list->LetDescriptionMode(true);
+    if (nCol)
+        for (const auto& child : *nCol)
+            list->AddItemFlexGrid(QString(), child->Description, QString(), QString(), QString(), QString());
+    list->FillLabelsFromFlexGrid(1);
+}
+
+QString ModelUpdate(const QString& word, const QDate& date) {
+    return QLatin1Char(' ') + word + QLatin1Char(' ') + date.toString(QStringLiteral("MM/yyyy"));
+}
+
+} // namespace
+
+void ucMainShowPanel::SetProductGroups(const ListResult<cProductGroup>& nCol) {
+    ListFilled();
+    FillChildren(ucShowMatrix1, nCol);
+}
+
+void ucMainShowPanel::SetPartFamilies(const ListResult<cPartFamily>& nCol) {
+    ListFilled();
+    FillChildren(ucShowMatrix1, nCol);
+}
+
+void ucMainShowPanel::SetRangeGroups(const ListResult<cRangeGroup>& nCol) {
+    ListFilled();
+    FillChildren(ucShowMatrix1, nCol);
+}
+
+QString ucMainShowPanel::CarTypeText(const cCarType& carType, const QString& strAB, const QString& strBIS) {
+    QString text = carType.Description;
+    if (carType.MopfType == 1)
+        text += ModelUpdate(strAB, carType.MopfDate);
+    else if (carType.MopfType == 2)
+        text += ModelUpdate(strBIS, carType.MopfDate);
+    if (carType.MopfType2 == 2)
+        text += ModelUpdate(strBIS, carType.MopfDate2);
+    return text;
+}
+
+void ucMainShowPanel::SetProducts(const ListResult<cProduct>& nCol) {
+    const QString strAB = m_Context->State ? m_Context->State->strAB : QString();
+    const QString strBIS = m_Context->State ? m_Context->State->strBIS : QString();
+    FlexGrid ownSortBuffer;
+    FlexGrid& sortGrid = m_Context->MSFlexGridSort ? *m_Context->MSFlexGridSort : ownSortBuffer;
+
+    ucShowMatrix1->ClearFlexGrid();
+    ucShowMatrix1->LetCarTypeMode(true);
+    ucShowMatrix1->LetDescriptionMode(false);
+    if (!nCol || nCol->isEmpty())
+        ucShowMatrix1->LetCarTypeMode(false);
+
+    if (nCol) {
+        for (const std::shared_ptr<cProduct>& product : *nCol) {
+            product->GetShortInfo();
+            const QString number = QStringLiteral("U4") + QString::number(product->ID);
+            auto addRow = [&](const QString& carTypes) {
+                ucShowMatrix1->AddItemFlexGrid(number, product->Description, carTypes, product->Color,
+                                               product->Size, product->Steering);
+            };
+            if (m_Context->IsCollectionRoadShown()) {
+                sortGrid.Clear();
+                const ListResult<cCarType> carTypes = product->GetCarTypes();
+                const int count = carTypes ? int(carTypes->size()) : 0;
+                if (carTypes)
+                    for (const std::shared_ptr<cCarType>& carType : *carTypes)
+                        sortGrid.AddItem({CarTypeText(*carType, strAB, strBIS)});
+                sortGrid.SetCol(0);
+                sortGrid.Sort(FlexGrid::SortAscending);
+                for (int r = 0; r < count; ++r)
+                    addRow(sortGrid.TextMatrix(r, 0));
+                if (count == 0)
+                    addRow(QString());
+            } else {
+                cCarType carType;
+                carType.ID = m_Context->GetShownCarTypeID();
+                carType.GetCarType();
+                addRow(CarTypeText(carType, strAB, strBIS));
+            }
+            // The bar repaints at once, so it moves while the list is built.
+            if (m_Context->ProgressBar)
+                m_Context->ProgressBar->SetValue(m_Context->ProgressBar->Value() + 1);
+        }
+    }
+
+    ListFilled();
+    ucShowMatrix1->FillLabelsFromFlexGrid(1);
+}
