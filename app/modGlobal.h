@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class SingleInstance;
+
 // The program's folders and what the start-up settles from the command line
 // and the configuration file urvo.ini.
 namespace modGlobal {
@@ -67,5 +69,9 @@ struct StartupSettings {
 // - the language from [Main] LN, the price country from [Main] Country.
 // Reads the file system only; sets nothing.
 StartupSettings SettleStartup(const QStringList& arguments, const QString& programFolder);
+
+// The program's start-up procedure: shows the splash, whose Load runs first.
+// The program goes on while a window is left afterwards.
+void Main(SingleInstance& guard);
 
 } // namespace modGlobal

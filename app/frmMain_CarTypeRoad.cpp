@@ -1,0 +1,5 @@
+// The car-type road of the main window.
+
+#include "frmMain.h"
+
+void frmMain::ConnectCarTypeRoad() {}

@@ -1,0 +1,49 @@
+// The program entry: the application, then the start-up procedure; the
+// event loop runs while a window is left.
+
+#include "SingleInstance.h"
+#include "modGlobal.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+bool AnyWindowShown() {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->parentWidget() && w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// The windows still open when the event loop ended ("/dev" leaves at once),
+// before the application goes.
+void DeleteWindowsLeft() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QPointer<QWidget>> left;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->parentWidget())
+            left.append(w);
+    }
+    for (const QPointer<QWidget>& w : left)
+        delete w.data();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("URVO"));
+
+    int result = 0;
+    {
+        SingleInstance guard;
+        modGlobal::Main(guard);
+        if (AnyWindowShown())
+            result = app.exec();
+        DeleteWindowsLeft();
+    }
+    return result;
+}

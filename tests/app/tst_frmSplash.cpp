@@ -1,0 +1,127 @@
+#include "MainWindowFixture.h"
+
+#include "ClickablePicture.h"
+#include "DropDownList.h"
+#include "HandCursor.h"
+#include "ScreenPointer.h"
+#include "SingleInstance.h"
+#include "frmSplash.h"
+#include "modRestrictResize.h"
+#include "ucMenuPanel.h"
+
+// The start-up through the splash: waiting for the entry click, entering,
+// and every way the program ends before.
+class tst_frmSplash : public QObject {
+    Q_OBJECT
+
+    Folder program;
+    Folder locks;
+
+    struct Start {
+        MessageSpy messages;
+        SingleInstance guard;
+        frmSplash splash;
+        Start(const QStringList& arguments, const QString& programFolder, const QString& lockFolder)
+            : guard(lockFolder), splash(arguments, programFolder, guard) {
+            splash.Load();
+        }
+        ~Start() {
+            if (splash.MainWindow())
+                splash.MainWindow()->Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            fnJETDataLayer::SetConnectionMessageHandler({});
+        }
+    };
+
+private slots:
+    void cleanup() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!fnJETDataLayer::bConnected());
+        QCOMPARE(Screen::GetMousePointer(), Screen::MousePointer::Default);
+    }
+
+    void waitsThenEnters() {
+        Start s({DemoDataFolder()}, program.Path(), locks.Path());
+        QVERIFY(s.splash.IsLoaded());
+        QVERIFY(s.splash.isVisible());
+        QCOMPARE(s.messages.prompts, QStringList());
+        frmMain* main = s.splash.MainWindow();
+        QVERIFY(main);
+        QVERIFY(main->IsLoaded());
+        QVERIFY(!main->isVisible());
+        QCOMPARE(main->Context.strProgramPath, program.Path());
+        QCOMPARE(modGlobal::strDataPath, DemoDataFolder());
+        QCOMPARE(modGlobal::strPicturesPath, DemoDataFolder() + "/ProdPics/");
+        // The demo's urvo.ini: LN=1, Country=1; the list stands on German
+        // without a language switch (the view is still the start view).
+        QCOMPARE(main->m_UserLang, QString("de"));
+        QCOMPARE(main->m_UserCountry, 1);
+        QCOMPARE(main->ucMenuPanel1->ddlLanguage->ListIndex(), 0);
+        QCOMPARE(main->CurrState, 6);
+        QCOMPARE(Screen::GetMousePointer(), Screen::MousePointer::Default);
+        QVERIFY(s.splash.Picture2->HasHandCursor());
+        QCOMPARE(s.splash.Picture2->cursor().pixmap().cacheKey(), HandCursor().pixmap().cacheKey());
+        QVERIFY(modRestrictResize::IsInstalled());
+
+        QTest::mouseClick(s.splash.Picture2, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(main->isVisible());
+        QVERIFY(!s.splash.isVisible());
+        QVERIFY(!s.splash.IsLoaded());
+        QCOMPARE(s.splash.MainWindow(), main);
+        QVERIFY(main->IsLoaded()); // closing the splash after the entry leaves it
+        QCOMPARE(Screen::GetMousePointer(), Screen::MousePointer::Default);
+    }
+
+    void closingTheSplashWhileWaitingEndsTheProgram() {
+        Start s({DemoDataFolder()}, program.Path(), locks.Path());
+        QPointer<frmMain> main = s.splash.MainWindow();
+        QVERIFY(main && main->IsLoaded());
+        QVERIFY(s.splash.close());
+        QVERIFY(!fnJETDataLayer::bConnected());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+    }
+
+    void endsBeforeTheEntry_data() {
+        QTest::addColumn<QString>("catalogue"); // "" none, else the file's content
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no urvo.dat") << ""
+                                     << "DataBase not found";
+        QTest::newRow("not a catalogue") << "garbage"
+                                         << "Error during connecting to database: ";
+    }
+    void endsBeforeTheEntry() {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, message);
+        Folder data;
+        if (!catalogue.isEmpty())
+            WriteFile(data.File("urvo.dat"), catalogue.toUtf8());
+        Start s({data.Path()}, program.Path(), locks.Path());
+        QCOMPARE(s.messages.prompts.size(), 1);
+        QVERIFY2(s.messages.prompts[0].startsWith(message), qPrintable(s.messages.prompts[0]));
+        QVERIFY(!s.splash.IsLoaded());
+        QVERIFY(!s.splash.isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!s.splash.MainWindow());
+    }
+
+    void secondInstanceEndsSilently() {
+        SingleInstance first(locks.Path());
+        QVERIFY(!first.AnotherInstanceRunning());
+        Start s({DemoDataFolder()}, program.Path(), locks.Path());
+        QCOMPARE(s.messages.prompts, QStringList());
+        QVERIFY(!s.splash.IsLoaded());
+        QVERIFY(!s.splash.isVisible());
+        QVERIFY(!s.splash.MainWindow());
+    }
+
+    void devSwitchOnTheCommandLine() {
+        Start s({DemoDataFolder(), "/dev"}, program.Path(), locks.Path());
+        QVERIFY(s.splash.MainWindow() && s.splash.MainWindow()->IsLoaded());
+        QCOMPARE(modGlobal::strDataPath, DemoDataFolder());
+        QVERIFY(!modRestrictResize::IsInstalled());
+    }
+};
+
+QTEST_MAIN(tst_frmSplash)
+#include "tst_frmSplash.moc"
