@@ -32,11 +32,15 @@ bool LoadPictureIntoView(ImageView* view, QString& pictureName, bool shorten, co
         return false;
     }
 
+    CentrePictureInView(view);
+    return true;
+}
+
+void CentrePictureInView(ImageView* view) {
     const int w = view->PictureWidth();
     const int h = view->PictureHeight();
     const QRect drawn(Half(view->InnerWidth() - w), Half(view->InnerHeight() - h), w, h);
     view->SetDrawRect(drawn);
     view->SetClipRect(drawn);
     view->Repaint();
-    return true;
 }

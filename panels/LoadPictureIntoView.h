@@ -24,3 +24,7 @@ class ImageView;
 // own follow-up steps.
 bool LoadPictureIntoView(ImageView* view, QString& pictureName, bool shorten, const std::optional<QRect>& box,
                          const QString& picturesPath);
+
+// Step 6 alone: centres the loaded picture unscaled in the view's present
+// box and repaints. The picture window repeats it after every resize.
+void CentrePictureInView(ImageView* view);
