@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class PrinterObject;
 class QCloseEvent;
 class QResizeEvent;
 class QTimer;
@@ -31,6 +32,7 @@ class ucMenuPanel;
 class ucProductShowPanel;
 class ucRightBorder;
 class ucSearchResultsPanel;
+class cProduct;
 
 // The program's one working window: the header, the left menu and the right
 // border around one content panel (level, detail, search results or help),
@@ -137,6 +139,10 @@ public:
 
     // ---- Product detail and picture handlers, public (frmMain_Detail.cpp) -
 
+    // The printer the product sheet goes to: the system's default printer
+    // unless set (tests).
+    PrinterObject* Printer = nullptr;
+
     // ---- end of product detail and picture handlers, public ---------------
 
     // clang-format on
@@ -229,6 +235,27 @@ private:
 
     void ConnectDetail();
 
+    void ucCollectionSelect1_OnProductShowClick(qint32 ProductID, const QString& CollectionName,
+                                                const QString& ProductGroupName,
+                                                const QString& PartFamilyName, const QString& RangeGroupName,
+                                                const QString& ProductName);
+    void ucCarTypeSelect1_OnProductShowClick(qint32 ProductID, const QString& CarTypeName,
+                                             const QString& ProductGroupName, const QString& PartFamilyName,
+                                             const QString& RangeGroupName, const QString& ProductName);
+    void ucMainShowPanel1_U4Selected(const QString& caption);
+    void ucSearchResultsPanel1_U4Selected(const QString& U4Number);
+    void ucProductShowPanel1_panelClose();
+    void ucProductShowPanel1_PrintProduct();
+
+    // The detail fill and its three callers. The names are those of a
+    // road's product-row event, the section's or car type's first.
+    enum class DetailCaller { CollectionRoad, CarTypeRoad, ByNumber };
+    struct DetailNames {
+        QString TopName, ProductGroupName, PartFamilyName, RangeGroupName, ProductName;
+    };
+    void FillProductDetail(DetailCaller caller, cProduct& Product, const DetailNames& names);
+    template <class Step> void DetailStep(bool skipFailure, Step&& step);
+
     // ---- end of product detail and picture handlers -----------------------
 
 
@@ -236,6 +263,18 @@ private:
     // ---- Searches and filters (frmMain_Search.cpp) ------------------------
 
     void ConnectSearch();
+
+    void ucMenuPanel1_OnU4SearchClick(const QString& U4Number, bool flag);
+    void ucMenuPanel1_OnAdvSearchClick();
+    void ucAdvancedSearch1_SearchButtonClick(const QString& SearchString, qint32 CarTypeID, qint32 ColorID,
+                                             qint32 SizeID);
+    void ucFilter1_OnFilterSearchClick(qint32 CarTypeID, qint32 SteeringID, qint32 ColorID, qint32 SizeID);
+    void ucFilterCarType1_OnFilterSearchClick(qint32 SteeringID, qint32 ColorID, qint32 SizeID);
+    void ucSearchResultsPanel1_panelClose();
+    // The results panel placed beside the menu at top; then shown with its
+    // first page and the frame fitted to it.
+    void PlaceSearchResults(qint32 top);
+    void ShowSearchResults();
 
     // ---- end of searches and filters --------------------------------------
 
