@@ -182,16 +182,17 @@ void frmPrint::PrintProductPicture() {
 
     Printer.Box(kLeftX, y, kLeftX + kFrameWidth, y + kFrameHeight);
 
-    const PrintPicture picture = PrintPicture::FromFile(file);
-    if (!picture.IsNull()) {
+    // The picture holder: loaded to read its natural size.
+    const PrintPicture pFullSize = PrintPicture::FromFile(file);
+    if (!pFullSize.IsNull()) {
         const double tppX = Printer.TwipsPerPixelX();
         const double tppY = Printer.TwipsPerPixelY();
         const int Aw = WholeTwip(kFrameWidth - 4 * tppX);
         const int Ah = WholeTwip(kFrameHeight - 4 * tppY);
         const double ax = kLeftX + 2 * tppX;
         const double ay = y + 2 * tppY;
-        const double w = picture.Width();
-        const double h = picture.Height();
+        const double w = pFullSize.Width();
+        const double h = pFullSize.Height();
 
         // The scale as a fraction num / den, so that a side scaled to the
         // area comes out exactly as the area's side.
@@ -224,9 +225,9 @@ void frmPrint::PrintProductPicture() {
         const int dx = WholeTwip((Aw - printedWidth) / 2);
         const int dy = WholeTwip((Ah - printedHeight) / 2);
         if (natural)
-            Printer.PaintPicture(picture, ax + dx, ay + dy);
+            Printer.PaintPicture(pFullSize, ax + dx, ay + dy);
         else
-            Printer.PaintPictureSized(picture, ax + dx, ay + dy, printedWidth, printedHeight);
+            Printer.PaintPictureSized(pFullSize, ax + dx, ay + dy, printedWidth, printedHeight);
     }
     y = WholeTwip(y + p + kFrameHeight);
 }
