@@ -187,7 +187,7 @@ void frmMain::SetCommandLine(const QStringList& arguments) {
     m_arguments = arguments;
 }
 
-// ---- Window size, in the Parts' terms --------------------------------------
+// ---- Window size, caption included -----------------------------------------
 
 qint32 frmMain::WindowWidth() const {
     return Twips::ToTwipsX(width());

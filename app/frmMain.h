@@ -55,8 +55,9 @@ public:
     // The window's caption; the splash bears the same one.
     static const QString& Caption();
 
-    // The window's caption and frame, in twips: the Parts' window height is
-    // the client height + lBorder (Qt sizes the client area).
+    // The window's caption and frame, in twips (lBorder): the window height
+    // the layout counts with is the client height + lBorder, Qt sizing the
+    // client area.
     static constexpr qint32 kCaptionAllowance = 360;
 
     explicit frmMain(QWidget* parent = nullptr);
@@ -81,8 +82,8 @@ public:
     // True from Load until Unload.
     bool IsLoaded() const { return m_bLoaded; }
 
-    // Where the window stands on the screen, in twips (outer Left, Top,
-    // Width, Height as the Parts count them).
+    // Where the window stands on the screen, in twips (Left, Top, and Width
+    // and Height as the layout counts them, caption included).
     QRect WindowTwips() const;
     qint32 WindowWidth() const;
     qint32 WindowHeight() const;
