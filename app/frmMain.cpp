@@ -76,7 +76,7 @@ frmMain::frmMain(QWidget* parent)
     Context.State = &State;
     Context.MSFlexGridSort = &MSFlexGridSort;
     Context.CollectionRoadShown = [this] { return ucCollectionSelect1->Visible(); };
-    Context.ShownCarTypeID = [this] { return ucCarTypeSelect1->GetSelectedCarTypeID(); };
+    Context.ShownCarTypeID = [this] { return m_ShownCarTypeID; };
     Context.strProgramPath = QCoreApplication::applicationDirPath();
     fnJETDataLayer::SetMainWindowState(&State);
 
@@ -169,6 +169,7 @@ frmMain::frmMain(QWidget* parent)
 
     ConnectCollectionRoad();
     ConnectCarTypeRoad();
+    ConnectPictures();
     ConnectDetail();
     ConnectSearch();
 }
@@ -464,6 +465,7 @@ void frmMain::UnloadSteps() {
 
     // 2. The picture windows, the progress window and the print form; the
     // splash bears this window's caption and stays.
+    ClosePictureWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
         if (w == this || !w->isWindow())

@@ -5,6 +5,7 @@
 #include "MainWindowState.h"
 #include "PanelContext.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,11 @@ class ucProductShowPanel;
 class ucRightBorder;
 class ucSearchResultsPanel;
 class cProduct;
+
+// The roads' twin controls and the picture window.
+class frmPicture;
+class ucFilterBase;
+class ucSelectBase;
 
 // The program's one working window: the header, the left menu and the right
 // border around one content panel (level, detail, search results or help),
@@ -138,6 +144,15 @@ public:
     // clang-format off
 
 
+    // ---- Picture windows, public (frmMain_Pictures.cpp) -------------------
+
+    // Opens a picture window for the level panel's picture (none for
+    // "dummy").
+    void ucMainShowPanel1_OnPicClick(const QString& picturePath, const QString& Title);
+
+    // ---- end of picture windows, public -----------------------------------
+
+
     // ---- Product detail and picture handlers, public (frmMain_Detail.cpp) -
 
     // The printer the product sheet goes to: the system's default printer
@@ -214,6 +229,42 @@ private:
 
     void ConnectCollectionRoad();
 
+    void ucMenuPanel1_OnCollectionSelectClick();
+    void ucCollectionSelect1_OnOwnerSelect(qint32 OwnerID);
+    void ucCollectionSelect1_OnProductGroupSelect(qint32 ProductGroupID);
+    void ucCollectionSelect1_OnPartFamilySelect(qint32 PartFamilyID);
+    void ucCollectionSelect1_OnRangeGroupSelect(qint32 RangeGroupID);
+    void ucCollectionSelect1_OnProductSelect(qint32 ProductID);
+    void ucCollectionSelect1_OnOwnerShowClick(const QString& OwnerName, qint32 OwnerID);
+    void ucCollectionSelect1_OnProductGroupShowClick(qint32 ProductGroupID, const QString& CollectionName,
+                                                     const QString& ProductGroupName);
+    void ucCollectionSelect1_OnPartFamilyShowClick(qint32 PartFamilyID, const QString& CollectionName,
+                                                   const QString& ProductGroupName, const QString& PartFamilyName);
+    void ucCollectionSelect1_OnRangeGroupShowClick(qint32 RangeGroupID, const QString& CollectionName,
+                                                   const QString& ProductGroupName, const QString& PartFamilyName,
+                                                   const QString& RangeGroupName);
+    // Hands the stored part-number list of the road shown to the level panel,
+    // once per range-group show click (both roads).
+    void ucMainShowPanel1_OnTabChange();
+    // The two tests of the hand-over, each showing the progress window when
+    // there is one.
+    void HandOverProducts(QWidget* progress);
+
+    // The beginning every show click of both roads shares.
+    void BeginShowClick(bool productsPending, qint32 state);
+    // P under the road's filter: Top under the open or the closed filter,
+    // Left and Width the filter's.
+    void PlaceUnderFilter(TwipsWidget* P, const ucFilterBase* filter);
+    // The level panel at Left and Width of the filter: set before any of its
+    // texts is measured.
+    void PlaceLevelPanelBeside(const ucFilterBase* filter);
+    // Rows 5 to 8 of a range group on either road: car types, count,
+    // producers, description and picture.
+    void SetRangeGroupDetails(qint32 RangeGroupID, const ucSelectBase* road);
+
+    // True while a hand-over runs; a second one is not started.
+    bool m_bHandingOver = false;
+
     // ---- end of product-section road --------------------------------------
 
 
@@ -222,13 +273,50 @@ private:
 
     void ConnectCarTypeRoad();
 
+    void ucMenuPanel1_OnCarTypeClick();
+    void ucCarTypeSelect1_OnCarTypeSelect(qint32 CarTypeID);
+    void ucCarTypeSelect1_OnProductGroupSelect(qint32 CarTypeID, qint32 ProductGroupID);
+    void ucCarTypeSelect1_OnPartFamilySelect(qint32 CarTypeID, qint32 ProductGroupID, qint32 PartFamilyID);
+    void ucCarTypeSelect1_OnRangeGroupSelect(qint32 CarTypeID, qint32 ProductGroupID, qint32 PartFamilyID,
+                                             qint32 RangeGroupID);
+    void ucCarTypeSelect1_OnProductSelect(qint32 ProductID);
+    void ucCarTypeSelect1_OnCarTypeShowClick(qint32 CarTypeID, const QString& CarTypeName);
+    void ucCarTypeSelect1_OnProductGroupShowClick(qint32 ProductGroupID, const QString& CarTypeName,
+                                                  const QString& ProductGroupName);
+    void ucCarTypeSelect1_OnPartFamilyShowClick(qint32 PartFamilyID, const QString& CarTypeName,
+                                                const QString& ProductGroupName, const QString& PartFamilyName);
+    void ucCarTypeSelect1_OnRangeGroupShowClick(qint32 RangeGroupID, const QString& CarTypeName,
+                                                const QString& ProductGroupName, const QString& PartFamilyName,
+                                                const QString& RangeGroupName);
+
+    // The car type of the range group last shown on this road, recorded at
+    // its show click: the level panel labels its part-number rows with it.
+    qint32 m_ShownCarTypeID = 0;
+
     // ---- end of car-type road ---------------------------------------------
 
 
 
     // ---- List-filling conventions (frmMain_Lists.cpp) ---------------------
 
+    // Free functions over MSFlexGridSort: MainWindowLists (frmMain_Lists.h).
+
     // ---- end of list-filling conventions ----------------------------------
+
+
+
+    // ---- Picture windows (frmMain_Pictures.cpp) ---------------------------
+
+    void ConnectPictures();
+    void ucProductShowPanel1_OnPicClick(const QString& picturePath, const QString& Title);
+    void OpenPictureWindow(const QString& picturePath, const QString& Title);
+    // Closes every picture window still open (Unload).
+    void ClosePictureWindows();
+
+    // The picture windows opened, each until it closes itself.
+    QList<QPointer<frmPicture>> m_PictureWindows;
+
+    // ---- end of picture windows -------------------------------------------
 
 
 

@@ -55,6 +55,15 @@ void SortedFill(FlexGrid& sortGrid, const Entries& entries, const AddEntry& add)
     ReadBackSorted(sortGrid, int(entries.size()), add);
 }
 
+void FillList(FlexGrid& sortGrid, const QString& placeholder, const Entries& entries, Order order,
+              const AddEntry& add) {
+    add(placeholder, 0);
+    if (order == Order::Sorted)
+        SortedFill(sortGrid, entries, add);
+    else
+        PlainFill(entries, add);
+}
+
 QString PartNumberEntryText(const cProduct& product) {
     return QStringLiteral("U4") + QString::number(product.ID) + QStringLiteral("  ") + product.Description;
 }

@@ -56,6 +56,12 @@ void PlainFill(const Entries& entries, const AddEntry& add);
 // entries with equal texts all appear.
 void SortedFill(FlexGrid& sortGrid, const Entries& entries, const AddEntry& add);
 
+// A list emptied by its control, refilled: the placeholder with ID 0 (never
+// sorted), then the entries, as given or sorted.
+enum class Order { AsGiven, Sorted };
+void FillList(FlexGrid& sortGrid, const QString& placeholder, const Entries& entries, Order order,
+              const AddEntry& add);
+
 // "U4", the part number, two blanks, the description; its ID is the number.
 QString PartNumberEntryText(const cProduct& product);
 Entries PartNumberEntries(const CatalogueList<cProduct>& products);
