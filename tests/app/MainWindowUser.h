@@ -4,6 +4,7 @@
 // main window as a user would, and how they read what it shows.
 
 #include "MainWindowFixture.h"
+#include "RoadsUser.h"
 
 #include "PlacedWidgets.h"
 #include "ucMenuPanel.h"
@@ -77,6 +78,23 @@ inline QList<QStringList> ShownRows(const ucSearchResultsPanel* panel) {
 // The page status of the results panel's menu, "1-10 (83)".
 inline QString PageStatus(const ucSearchResultsPanel* panel) {
     return Child<PlacedLabel>(panel, "LabelPage")->Caption();
+}
+
+// Picks the entry with the ID.
+inline void PickId(DropDownList* list, qint32 id) {
+    const int index = int(Roads::Ids(list).indexOf(id));
+    QVERIFY2(index > 0, qPrintable(QString("no entry %1 in %2").arg(id).arg(list->objectName())));
+    User::Pick(list, index);
+}
+
+// On the product-section road down to the part numbers of a range group.
+inline void WalkProductSectionRoad(const LoadedMain& f, const QString& section, const QString& group,
+                                   const QString& family, const QString& rangeGroup) {
+    Roads::ProductSectionsLink(f.frm.get());
+    Roads::PickText(Roads::List(f->ucCollectionSelect1, "ddlOwner"), section);
+    Roads::PickText(Roads::List(f->ucCollectionSelect1, "ddlProductGroup"), group);
+    Roads::PickText(Roads::List(f->ucCollectionSelect1, "ddlPartFamily"), family);
+    Roads::PickText(Roads::List(f->ucCollectionSelect1, "ddlRangeGroup"), rangeGroup);
 }
 
 } // namespace MainWindowUser

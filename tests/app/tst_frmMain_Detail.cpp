@@ -1,4 +1,6 @@
+#include "FilterCatalogue.h"
 #include "MainWindowUser.h"
+#include "RoadsUser.h"
 
 #include "ScreenPointer.h"
 #include "Scroller.h"
@@ -36,6 +38,14 @@ QStringList Remarks(const ucProductShowPanel* p) {
 QString Caption(const ucProductShowPanel* p) {
     return Child<WordWrapLabel>(p, "lblCaptionVisible")->Caption();
 }
+
+QString CloseCaption(const ucProductShowPanel* p) {
+    return Child<PlacedLink>(p, "ucLinkLabelClose")->Caption();
+}
+
+// The demo's range group 10112: each part number fits one car type and has a
+// picture for it, none of its own; 1011201 fits car type 6.
+const QString kDemoEntry = "U41011201  Aluminium base carrier";
 
 } // namespace
 
@@ -174,6 +184,138 @@ private slots:
         QCOMPARE(p->GetRangeGroupDescription(), QString());
         QVERIFY(!Child<WordWrapLabel>(p, "lblRemarksText")->isHidden());
         QCOMPARE(f->currHeight, std::max(f->Scroller1->Height() + f->lBorder, p->Top() + p->Height() + 600));
+        f->Unload();
+    }
+
+    // The product-section road: the detail under the road's filter, the
+    // caption ending in the product entry, and the picture looked up with
+    // the filter's car type only while the filter is open.
+    void productSectionRoad_data() {
+        QTest::addColumn<bool>("filterOpen");
+        QTest::addColumn<bool>("carTypeChosen");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("filter closed") << false << true << "rg10112.jpg";
+        QTest::newRow("filter open on the placeholder") << true << false << "rg10112.jpg";
+        QTest::newRow("filter open with a car type") << true << true << "u1011201_6.png";
+    }
+    void productSectionRoad() {
+        QFETCH(bool, filterOpen);
+        QFETCH(bool, carTypeChosen);
+        QFETCH(QString, picture);
+        LoadedMain f(DemoDataFolder(), program.Path());
+        f.Show();
+        WalkProductSectionRoad(f, "Transport and luggage", "Roof racks", "Base carriers",
+                               "Aluminium base carrier");
+        if (carTypeChosen)
+            PickId(Roads::List(f->ucFilter1, "ddlCarType"), 6);
+        if (!filterOpen)
+            Roads::ClickPicture(Child<QWidget>(f->ucFilter1, "pctMinus"));
+        QCOMPARE(f->ucFilter1->GetOpen(), filterOpen);
+        Roads::PickText(Roads::List(f->ucCollectionSelect1, "ddlProduct"), kDemoEntry);
+
+        // This road leaves the pointer alone.
+        Screen::SetMousePointer(Screen::MousePointer::Hourglass);
+        Roads::ShowArrow(f->ucCollectionSelect1, "cmdProductShow");
+        QCOMPARE(Screen::GetMousePointer(), Screen::MousePointer::Hourglass);
+        Screen::SetMousePointer(Screen::MousePointer::Default);
+
+        const ucProductShowPanel* p = f->ucProductShowPanel1;
+        QCOMPARE(f->CurrState, 8);
+        QCOMPARE(ShownContent(*f.frm),
+                 (QStringList{"ucCollectionSelect1", "ucFilter1", "ucProductShowPanel1"}));
+        QCOMPARE(Caption(p),
+                 "Transport and luggage / Roof racks / Base carriers / Aluminium base carrier / " +
+                     kDemoEntry);
+        QCOMPARE(p->GetU4Number(), QString("U41011201"));
+        QCOMPARE(p->GetProductVersion(), QString("Aluminium base carrier"));
+        QCOMPARE(p->GetPicturePath(), picture);
+        QCOMPARE(CloseCaption(p), QString("Close"));
+        QCOMPARE(p->Left(), f->ucFilter1->Left());
+        QCOMPARE(p->Width(), f->ucFilter1->Width());
+        QCOMPARE(p->Top(), f->ucFilter1->Top() + (filterOpen ? f->ucFilter1->Height() : 480));
+
+        ClickLink(p, "ucLinkLabelClose");
+        QCOMPARE(ShownContent(*f.frm), (QStringList{"ucCollectionSelect1", "ucFilter1"}));
+        QCOMPARE(f->CurrState, 8);
+        f->Unload();
+    }
+
+    // The car-type road: CurrState 9, the picture of the chosen car type, the
+    // hourglass only while the detail is filled.
+    void carTypeRoad() {
+        LoadedMain f(DemoDataFolder(), program.Path());
+        f.Show();
+        Roads::CarTypesLink(f.frm.get());
+        PickId(Roads::List(f->ucCarTypeSelect1, "ddlCarType"), 6);
+        const QString carType = Roads::List(f->ucCarTypeSelect1, "ddlCarType")->Text();
+        Roads::PickText(Roads::List(f->ucCarTypeSelect1, "ddlProductGroup"), "Roof racks");
+        Roads::PickText(Roads::List(f->ucCarTypeSelect1, "ddlPartFamily"), "Base carriers");
+        Roads::PickText(Roads::List(f->ucCarTypeSelect1, "ddlRangeGroup"), "Aluminium base carrier");
+        Roads::PickText(Roads::List(f->ucCarTypeSelect1, "ddlProduct"), kDemoEntry);
+        Roads::ShowArrow(f->ucCarTypeSelect1, "cmdProductShow");
+
+        const ucProductShowPanel* p = f->ucProductShowPanel1;
+        QCOMPARE(f->CurrState, 9);
+        QCOMPARE(Screen::GetMousePointer(), Screen::MousePointer::Default);
+        QCOMPARE(ShownContent(*f.frm),
+                 (QStringList{"ucCarTypeSelect1", "ucFilterCarType1", "ucProductShowPanel1"}));
+        QCOMPARE(Caption(p),
+                 carType + " / Roof racks / Base carriers / Aluminium base carrier / " + kDemoEntry);
+        QCOMPARE(p->GetPicturePath(), QString("u1011201_6.png"));
+        QCOMPARE(p->GetCarType(),
+                 QString("Avra Estate, 2011–2016 (Avra AV1 Estate from 09/2013 until 02/2016)"));
+        QCOMPARE(p->Left(), f->ucFilterCarType1->Left());
+        QCOMPARE(p->Width(), f->ucFilterCarType1->Width());
+        QCOMPARE(p->Top(), f->ucFilterCarType1->Top() + f->ucFilterCarType1->Height());
+
+        ClickLink(p, "ucLinkLabelClose");
+        QCOMPARE(ShownContent(*f.frm), (QStringList{"ucCarTypeSelect1", "ucFilterCarType1"}));
+        f->Unload();
+    }
+
+    // A part-number link of the level panel: the detail alone with "Back",
+    // its own picture whatever the filter holds, CurrState left alone; closing
+    // shows the level panel again.
+    void levelPanelLink() {
+        LoadedMain f(DemoDataFolder(), program.Path());
+        f.Show();
+        WalkProductSectionRoad(f, "Transport and luggage", "Roof racks", "Base carriers",
+                               "Aluminium base carrier");
+        PickId(Roads::List(f->ucFilter1, "ddlCarType"), 6);
+        Roads::ShowArrow(f->ucCollectionSelect1, "cmdRangeGroupShow");
+        Roads::ClickTab(f.frm.get(), 2);
+        ClickLink(f->ucMainShowPanel1, "ucLinkLabelU4Number0");
+
+        const ucProductShowPanel* p = f->ucProductShowPanel1;
+        QCOMPARE(ShownContent(*f.frm), QStringList{"ucProductShowPanel1"});
+        QCOMPARE(f->CurrState, 1);
+        QCOMPARE(p->GetU4Number(), QString("U41011201"));
+        QCOMPARE(CloseCaption(p), QString("Back"));
+        QCOMPARE(p->GetPicturePath(), QString("rg10112.jpg"));
+        QCOMPARE(Caption(p),
+                 QString("Transport and luggage / Roof racks / Base carriers / Aluminium base carrier / "
+                         "U41011201 Aluminium base carrier"));
+
+        ClickLink(p, "ucLinkLabelClose");
+        QCOMPARE(ShownContent(*f.frm), (QStringList{"ucCollectionSelect1", "ucFilter1", "ucMainShowPanel1"}));
+        f->Unload();
+    }
+
+    // The product version is the entry's text after its two blanks, also for
+    // a part number of other than seven digits.
+    void productVersionOfAFourDigitNumber() {
+        Folder data;
+        data.WriteCatalogue(FilterCatalogueSql());
+        LoadedMain f(data.Path(), program.Path());
+        WalkProductSectionRoad(f, "Transport", "Roof racks", "Base carriers", "Base carrier");
+        Roads::PickText(Roads::List(f->ucCollectionSelect1, "ddlProduct"), "U45001  Steel base carrier");
+        Roads::ShowArrow(f->ucCollectionSelect1, "cmdProductShow");
+        QCOMPARE(f->ucProductShowPanel1->GetProductVersion(), QString("Steel base carrier"));
+        QCOMPARE(
+            f->ucProductShowPanel1->GetCarType(),
+            QString(
+                "All types (All), Alpha Estate (Alpha from 03/2019), Gamma Coupe (Gamma until 09/2021 until "
+                "06/2023)"));
         f->Unload();
     }
 

@@ -1,3 +1,4 @@
+#include "FilterCatalogue.h"
 #include "MainWindowUser.h"
 
 #include "DropDownList.h"
@@ -9,6 +10,10 @@
 #include "fnJETDataLayer.h"
 #include "frmMain_Lists.h"
 #include "ucAdvancedSearch.h"
+#include "ucCarTypeSelect.h"
+#include "ucCollectionSelect.h"
+#include "ucFilter.h"
+#include "ucFilterCarType.h"
 #include "ucMainShowPanel.h"
 #include "ucMenuPanel.h"
 #include "ucProductShowPanel.h"
@@ -222,6 +227,107 @@ private slots:
         QCOMPARE(ShownContent(*f.frm), QStringList{"ucAdvancedSearch1"});
         QCOMPARE(f->CurrState, 7);
         QCOMPARE(f->currHeight, f->Scroller1->Height() + f->lBorder);
+        f->Unload();
+    }
+
+    // The filter search of the product-section road: one row per part number
+    // and car type that passes the car-type test, labelled with the car
+    // type's notes; no part number switches the car-type column off, part
+    // numbers without rows keep it on.
+    void productSectionFilter_data() {
+        QTest::addColumn<QString>("rangeGroup");
+        QTest::addColumn<qint32>("carType");
+        QTest::addColumn<qint32>("color");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<bool>("carTypeColumn");
+        const QString alpha = "Alpha from 03/2019";
+        QTest::newRow("every car type of every part number")
+            << "Base carrier" << 0 << 0
+            << QList<QStringList>{{"U45001", "Steel base carrier", alpha, "black", "", "L + R"},
+                                  {"U45001", "Steel base carrier", "Gamma until 09/2021 until 06/2023",
+                                   "black", "", "L + R"},
+                                  {"U45001", "Steel base carrier", "All", "black", "", "L + R"},
+                                  {"U45002", "Alloy base carrier", alpha, "black", "", "L"},
+                                  {"U45003", "Wide base carrier", "Beta", "white", "", "R"},
+                                  {"U45005", "Universal base carrier", "All", "black", "", "L + R"}}
+            << true;
+        QTest::newRow("the chosen car type and car type 18")
+            << "Base carrier" << 10 << 0
+            << QList<QStringList>{{"U45001", "Steel base carrier", alpha, "black", "", "L + R"},
+                                  {"U45001", "Steel base carrier", "All", "black", "", "L + R"},
+                                  {"U45002", "Alloy base carrier", alpha, "black", "", "L"},
+                                  {"U45005", "Universal base carrier", "All", "black", "", "L + R"}}
+            << true;
+        QTest::newRow("no part number: no car-type column")
+            << "Base carrier" << 10 << 2 << QList<QStringList>() << false;
+        QTest::newRow("part numbers without rows: the column stays")
+            << "Roof box" << 0 << 0 << QList<QStringList>() << true;
+    }
+    void productSectionFilter() {
+        QFETCH(QString, rangeGroup);
+        QFETCH(qint32, carType);
+        QFETCH(qint32, color);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(bool, carTypeColumn);
+        Folder data;
+        data.WriteCatalogue(FilterCatalogueSql());
+        LoadedMain f(data.Path(), program.Path());
+        WalkProductSectionRoad(f, "Transport", "Roof racks", "Base carriers", rangeGroup);
+        if (carType)
+            PickId(Roads::List(f->ucFilter1, "ddlCarType"), carType);
+        if (color)
+            PickId(Roads::List(f->ucFilter1, "ddlColor"), color);
+        Roads::ClickPicture(Child<QWidget>(f->ucFilter1, "pctSearch"));
+
+        QCOMPARE(f->CurrState, 11);
+        QCOMPARE(ShownContent(*f.frm),
+                 (QStringList{"ucCollectionSelect1", "ucFilter1", "ucSearchResultsPanel1"}));
+        QCOMPARE(ShownRows(Results(f)), rows);
+        QCOMPARE(Child<ucShowMatrix>(Results(f), "ucShowMatrix1")->CarTypeMode(), carTypeColumn);
+        QCOMPARE(Child<PlacedLabel>(Results(f), "lblNothingFound")->isHidden(), !rows.isEmpty());
+        QCOMPARE(Results(f)->Top(), f->ucFilter1->Top() + f->ucFilter1->Height());
+        QCOMPARE(Results(f)->Left(), 2230);
+        QCOMPARE(Results(f)->Width(), 10889 - 2230 - 320);
+        f->Unload();
+    }
+
+    // The filter search of the car-type road: one row per part number fitting
+    // the chosen car type or car type 18, labelled with the chosen car type
+    // without notes. A link from the list opens its detail; closing it shows
+    // the road and the list again.
+    void carTypeFilter() {
+        Folder data;
+        data.WriteCatalogue(FilterCatalogueSql());
+        LoadedMain f(data.Path(), program.Path());
+        Roads::CarTypesLink(f.frm.get());
+        PickId(Roads::List(f->ucCarTypeSelect1, "ddlCarType"), 10);
+        Roads::PickText(Roads::List(f->ucCarTypeSelect1, "ddlProductGroup"), "Roof racks");
+        Roads::PickText(Roads::List(f->ucCarTypeSelect1, "ddlPartFamily"), "Base carriers");
+        Roads::PickText(Roads::List(f->ucCarTypeSelect1, "ddlRangeGroup"), "Base carrier");
+        Roads::ClickPicture(Child<QWidget>(f->ucFilterCarType1, "pctSearch"));
+
+        QCOMPARE(f->CurrState, 10);
+        QCOMPARE(ShownContent(*f.frm),
+                 (QStringList{"ucCarTypeSelect1", "ucFilterCarType1", "ucSearchResultsPanel1"}));
+        QCOMPARE(ShownRows(Results(f)),
+                 (QList<QStringList>{{"U45001", "Steel base carrier", "Alpha", "black", "", "L + R"},
+                                     {"U45002", "Alloy base carrier", "Alpha", "black", "", "L"},
+                                     {"U45005", "Universal base carrier", "Alpha", "black", "", "L + R"}}));
+        QVERIFY(Child<ucShowMatrix>(Results(f), "ucShowMatrix1")->CarTypeMode());
+        QCOMPARE(Results(f)->Top(), f->ucFilterCarType1->Top() + f->ucFilterCarType1->Height());
+
+        ClickLink(Results(f), "ucLinkLabelU4Number1");
+        QCOMPARE(ShownContent(*f.frm), QStringList{"ucProductShowPanel1"});
+        QCOMPARE(f->ucProductShowPanel1->GetU4Number(), QString("U45002"));
+        QCOMPARE(f->CurrState, 10);
+        ClickLink(f->ucProductShowPanel1, "ucLinkLabelClose");
+        QCOMPARE(ShownContent(*f.frm),
+                 (QStringList{"ucCarTypeSelect1", "ucFilterCarType1", "ucSearchResultsPanel1"}));
+
+        // Closing the list leaves the road as it stands.
+        ClickLink(Results(f), "ucLinkLabelClose");
+        QCOMPARE(ShownContent(*f.frm), (QStringList{"ucCarTypeSelect1", "ucFilterCarType1"}));
+        QCOMPARE(f->CurrState, 10);
         f->Unload();
     }
 };
