@@ -52,10 +52,8 @@ ListResult<T> RunList(const char* procedure, const QString& sql, const SqlParams
 // Records a failure found outside a statement (the last-error record and the log).
 void RecordFailure(const char* procedure, int number, const QString& text);
 
-// The user language as a quoted SQL literal, e.g. 'de'.
-QString Lang();
-// A text as a quoted SQL literal, single quotes doubled.
-QString Literal(const QString& text);
+// The user language, read anew for each statement and bound as a parameter.
+QString UserLang();
 // A whole number as a decimal literal, independent of any locale.
 QString Num(qint64 value);
 

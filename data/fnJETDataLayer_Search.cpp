@@ -21,10 +21,9 @@ QString BuildSizeFilter(qint32 SizeID) {
     bool textIsNull = false;
     QString text;
     const QString textSql = QStringLiteral("SELECT tblUrvoSizeDescription.Description FROM tblUrvoSizeDescription "
-                                           "WHERE tblUrvoSizeDescription.SizeID = %1 "
-                                           "AND tblUrvoSizeDescription.Lang = %2")
-                                .arg(Num(SizeID), Lang());
-    Outcome outcome = Run(procedure, Cursor::List, textSql, {}, Rows::FirstOnly, [&](const Recordset& rs) {
+                                           "WHERE tblUrvoSizeDescription.SizeID = ?1 "
+                                           "AND tblUrvoSizeDescription.Lang = ?2");
+    Outcome outcome = Run(procedure, Cursor::List, textSql, {SizeID, UserLang()}, Rows::FirstOnly, [&](const Recordset& rs) {
         textIsNull = rs.IsNull(0);
         text = rs.GetText(0);
     });
@@ -39,11 +38,10 @@ QString BuildSizeFilter(qint32 SizeID) {
     // as numbers and enter the condition as decimal literals.
     const QString containingSql = QStringLiteral("SELECT tblUrvoSizeDescription.SizeID FROM tblUrvoSizeDescription "
                                                  "WHERE tblUrvoSizeDescription.Description LIKE '*' || ? || '*' "
-                                                 "AND tblUrvoSizeDescription.Lang = %1")
-                                      .arg(Lang());
+                                                 "AND tblUrvoSizeDescription.Lang = ?");
     QList<qint32> ids;
     bool ended = false;
-    outcome = Run(procedure, Cursor::List, containingSql, {text}, Rows::All, [&](const Recordset& rs) {
+    outcome = Run(procedure, Cursor::List, containingSql, {text, UserLang()}, Rows::All, [&](const Recordset& rs) {
         if (ended)
             return;
         if (rs.IsNull(0)) {
@@ -97,15 +95,19 @@ bool SizeCondition(const char* procedure, qint32 SizeID, QStringList& conditions
 
 ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeID, qint32 ColorID, qint32 SizeID) {
     const char* procedure = "SearchProducts";
-    QStringList conditions{QStringLiteral("tblUrvoRangeGroupDescription.Lang = %1").arg(Lang()),
-                           QStringLiteral("tblUrvoProductDescription.Lang = %1").arg(Lang())};
-    if (CarTypeID > 0)
-        conditions << QStringLiteral("tblUrvoLinkCarTypeU4Numbers.CarTypeID = %1").arg(Num(CarTypeID));
+    QStringList conditions{QStringLiteral("tblUrvoRangeGroupDescription.Lang = ?"),
+                           QStringLiteral("tblUrvoProductDescription.Lang = ?")};
+    SqlParams params{UserLang(), UserLang()};
+    if (CarTypeID > 0) {
+        conditions << QStringLiteral("tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?");
+        params << CarTypeID;
+    }
     if (!SizeCondition(procedure, SizeID, conditions))
         return std::nullopt;
-    if (ColorID > 0)
-        conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = %1").arg(Num(ColorID));
-    SqlParams params;
+    if (ColorID > 0) {
+        conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = ?");
+        params << ColorID;
+    }
     for (const QString& word : SearchWords(SearchString)) {
         conditions << QStringLiteral("(tblUrvoRangeGroupDescription.Description LIKE '*' || ? || '*' "
                                      "OR tblUrvoProductDescription.Description LIKE '*' || ? || '*')");
@@ -136,19 +138,24 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
 ListResult<cProduct> FilterProducts(qint32 RangeGroupID, qint32 CarTypeID, qint32 ColorID, qint32 SizeID,
                                     qint32 SteeringID) {
     const char* procedure = "FilterProducts";
-    QStringList conditions{QStringLiteral("tblUrvoU4Numbers.RangeGroupID = %1").arg(Num(RangeGroupID))};
+    QStringList conditions{QStringLiteral("tblUrvoU4Numbers.RangeGroupID = ?")};
+    SqlParams params{RangeGroupID};
     // Car type 18 fits every car type, steering 3 both sides.
-    if (CarTypeID > 0)
-        conditions << QStringLiteral("(tblUrvoLinkCarTypeU4Numbers.CarTypeID = %1 "
-                                     "OR tblUrvoLinkCarTypeU4Numbers.CarTypeID = 18)")
-                          .arg(Num(CarTypeID));
+    if (CarTypeID > 0) {
+        conditions << QStringLiteral("(tblUrvoLinkCarTypeU4Numbers.CarTypeID = ? "
+                                     "OR tblUrvoLinkCarTypeU4Numbers.CarTypeID = 18)");
+        params << CarTypeID;
+    }
     if (!SizeCondition(procedure, SizeID, conditions))
         return std::nullopt;
-    if (ColorID > 0)
-        conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = %1").arg(Num(ColorID));
-    if (SteeringID > 0)
-        conditions << QStringLiteral("(tblUrvoU4Numbers.SteeringID = %1 OR tblUrvoU4Numbers.SteeringID = 3)")
-                          .arg(Num(SteeringID));
+    if (ColorID > 0) {
+        conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = ?");
+        params << ColorID;
+    }
+    if (SteeringID > 0) {
+        conditions << QStringLiteral("(tblUrvoU4Numbers.SteeringID = ? OR tblUrvoU4Numbers.SteeringID = 3)");
+        params << SteeringID;
+    }
     const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number "
                                        "FROM (tblUrvoU4Numbers LEFT JOIN tblUrvoLinkCarTypeU4Numbers "
                                        "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkCarTypeU4Numbers.LinkID) "
@@ -159,7 +166,7 @@ ListResult<cProduct> FilterProducts(qint32 RangeGroupID, qint32 CarTypeID, qint3
                             .arg(conditions.join(QStringLiteral(" AND ")));
     // Every row goes into the list, whatever its number.
     CatalogueList<cProduct> list;
-    const Outcome outcome = Run(procedure, Cursor::List, sql, {}, Rows::All, [&](const Recordset& rs) {
+    const Outcome outcome = Run(procedure, Cursor::List, sql, params, Rows::All, [&](const Recordset& rs) {
         auto p = std::make_shared<cProduct>();
         p->ID = rs.GetLong(0);
         p->GetShortInfo();

@@ -2,7 +2,7 @@
 // catalogue file, each beside one hand-written statement that computes the
 // same result on the same file.
 //
-//   urvo_bench --db FILE [--label TEXT] [--min-runs N] [--max-ms N]
+//   urvo_bench --db FILE [--label TEXT] [--min-runs N] [--max-ms N] [--only TEXT]
 //
 // For each action: the rows it gives, the statements it runs, the median and
 // 95th percentile of its time, the ratio of its median to the hand-written
@@ -42,6 +42,7 @@ struct Options {
     QString label;
     int minRuns = 5;
     int maxMs = 1500;
+    QString only; // run only the actions whose name holds this text
 };
 
 // Resident memory of this process in kB: the current size and the peak.
@@ -180,9 +181,11 @@ int main(int argc, char** argv) {
             o.minRuns = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--max-ms"))
             o.maxMs = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--only"))
+            o.only = args[i + 1];
     }
     if (o.db.isEmpty()) {
-        std::fprintf(stderr, "usage: urvo_bench --db FILE [--label TEXT] [--min-runs N] [--max-ms N]\n");
+        std::fprintf(stderr, "usage: urvo_bench --db FILE [--label TEXT] [--min-runs N] [--max-ms N] [--only TEXT]\n");
         return 2;
     }
 
@@ -463,6 +466,8 @@ int main(int argc, char** argv) {
     std::printf("%-24s %7s %7s %7s %9s %9s %9s %7s %8s %8s\n", "action", "rows", "hrows", "stmts", "median",
                 "p95", "hand", "ratio", "peak MB", "+MB");
     for (const Action& a : actions) {
+        if (!o.only.isEmpty() && !QString::fromLatin1(a.name).contains(o.only))
+            continue;
         try {
             // A first run outside the timing: its rows and statements.
             malloc_trim(0);
