@@ -147,6 +147,7 @@ struct DatabaseDetail::Connection {
 
     sqlite3* db = nullptr;
     QHash<QString, Cached> cache;
+    bool utf16 = false; // the file's text encoding; bound texts are given in it
     bool damaged = false;
     int damageNumber = 0;
     QString damageText;
@@ -316,6 +317,16 @@ bool Recordset::IsNull(int column) const {
     return sqlite3_column_type(m_Stmt, column) == SQLITE_NULL;
 }
 
+bool Recordset::IsInteger(int column) const {
+    CheckRow(column);
+    return sqlite3_column_type(m_Stmt, column) == SQLITE_INTEGER;
+}
+
+bool Recordset::IsText(int column) const {
+    CheckRow(column);
+    return sqlite3_column_type(m_Stmt, column) == SQLITE_TEXT;
+}
+
 qint32 Recordset::GetLong(int column) const {
     CheckRow(column);
     qint64 value = 0;
@@ -373,6 +384,13 @@ QString Recordset::GetText(int column) const {
     return p ? QString(static_cast<const QChar*>(p), bytes / 2) : QString();
 }
 
+QByteArrayView Recordset::GetUtf8(int column) const {
+    CheckRow(column);
+    const unsigned char* p = sqlite3_column_text(m_Stmt, column);
+    const int bytes = sqlite3_column_bytes(m_Stmt, column);
+    return p ? QByteArrayView(reinterpret_cast<const char*>(p), bytes) : QByteArrayView();
+}
+
 bool Recordset::GetDate(int column, QDate& date) const {
     CheckRow(column);
     if (sqlite3_column_type(m_Stmt, column) == SQLITE_NULL)
@@ -401,6 +419,10 @@ void Database::Close() {
 
 bool Database::Damaged() const {
     return m_Connection && m_Connection->damaged;
+}
+
+EngineError Database::Damage() const {
+    return Damaged() ? EngineError(m_Connection->damageNumber, m_Connection->damageText) : EngineError(0, QString());
 }
 
 const QStringList& Database::CatalogueTables() {
@@ -460,9 +482,14 @@ std::unique_ptr<Database> Database::Open(const QString& path) {
         throw ErrorOf(raw, rc);
 
     // Hold the file for the whole session: no lock round trip per statement.
-    rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1;", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1; PRAGMA cache_size=-16384;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw ErrorOf(raw, rc);
+
+    {
+        auto rs = db->OpenRecordset(QStringLiteral("PRAGMA encoding"));
+        connection->utf16 = !rs->IsEOF() && rs->GetText(0).startsWith(QLatin1String("UTF-16"));
+    }
 
     // The file must be a catalogue: a database holding every catalogue table
     // with every column the statements read.
@@ -535,8 +562,15 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const Sql
                 rc = sqlite3_bind_double(stmt, idx, v.toDouble());
                 break;
             default: {
+                // In the file's own encoding: a comparison with a column then
+                // needs no conversion per row.
                 const QString s = v.toString();
-                rc = sqlite3_bind_text16(stmt, idx, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+                if (c.utf16) {
+                    rc = sqlite3_bind_text16(stmt, idx, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+                } else {
+                    const QByteArray utf8 = s.toUtf8();
+                    rc = sqlite3_bind_text(stmt, idx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                }
                 break;
             }
             }

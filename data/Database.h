@@ -58,9 +58,14 @@ public:
 
     int FieldCount() const;
     bool IsNull(int column) const;
+    bool IsText(int column) const;    // a text value (not NULL, a number or a blob)
+    bool IsInteger(int column) const; // a whole-number value
     qint32 GetLong(int column) const;   // NULL reads 0; a value outside 32 bits fails
     double GetDouble(int column) const; // NULL reads 0
     QString GetText(int column) const;  // NULL reads the empty text
+    // The text in UTF-8, valid until the next call on the recordset; NULL
+    // reads as empty.
+    QByteArrayView GetUtf8(int column) const;
     // Reads a date; NULL returns false and leaves `date` as it was.
     bool GetDate(int column, QDate& date) const;
 
@@ -104,8 +109,9 @@ public:
 
     void Close();
 
-    // True once a statement has met a damaged file.
+    // True once a statement has met a damaged file; the engine's error then.
     bool Damaged() const;
+    EngineError Damage() const;
 
     // The number of statements run through OpenRecordset since the program
     // started, for tests that count what a procedure costs.

@@ -144,6 +144,14 @@ Outcome Run(const char* procedure, Cursor cursor, const QString& sql, const SqlP
     return Outcome::Failed;
 }
 
+bool CheckSound(const char* procedure) {
+    if (!m_Database || !m_Database->Damaged())
+        return true;
+    const EngineError damage = m_Database->Damage();
+    RecordFailure(procedure, damage.Number(), damage.Text());
+    return false;
+}
+
 QString UserLang() { return MainState().m_UserLang; }
 
 QString Num(qint64 value) { return QString::number(value); }

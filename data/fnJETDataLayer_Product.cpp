@@ -31,12 +31,14 @@ ListResult<cCarType> GetCarTypesOfProduct(qint32 ShrtU4Number) {
                                        "WHERE tblUrvoLinkCarTypeU4Numbers.LinkID = ?1 "
                                        "AND tblUrvoLinkCarTypeU4Numbers.CarTypeID > 0 "
                                        "GROUP BY tblUrvoLinkCarTypeU4Numbers.CarTypeID");
-    return RunList<cCarType>("GetCarTypesOfProduct", sql, {ShrtU4Number}, [](const Recordset& rs) {
-        auto c = std::make_shared<cCarType>();
-        c->ID = rs.GetLong(0);
-        c->GetCarType();
-        return c;
-    });
+    // Each car type is filled as GetCarType fills it, all in one go.
+    const char* procedure = "GetCarTypesOfProduct";
+    return Completed(procedure, RunList<cCarType>(procedure, sql, {ShrtU4Number}, [](const Recordset& rs) {
+                         auto c = std::make_shared<cCarType>();
+                         c->ID = rs.GetLong(0);
+                         return c;
+                     }),
+                     CompleteCarTypes);
 }
 
 void GetProductShortInfo(qint32 ShrtU4Number, QString& Steering, QString& Color, QString& Size,
