@@ -37,10 +37,32 @@ const QCollator& CatalogueCollator() {
     return collator;
 }
 
+// The collator's sort keys of the texts compared lately, by their bytes in
+// the file's encoding: sorting and grouping compare the same few texts again
+// and again, and comparing two keys gives the collator's own answer at a
+// fraction of its cost.
+template <class ToText> const QCollatorSortKey& SortKey(const void* p, int bytes, ToText toText) {
+    static QHash<QByteArray, QCollatorSortKey> keys;
+    auto it = keys.constFind(QByteArray::fromRawData(static_cast<const char*>(p), bytes));
+    if (it == keys.constEnd()) {
+        if (keys.size() >= 8192)
+            keys.clear();
+        it = keys.insert(QByteArray(static_cast<const char*>(p), bytes), CatalogueCollator().sortKey(toText()));
+    }
+    return *it;
+}
+
+int CollateCompareUtf8(void*, int len1, const void* p1, int len2, const void* p2) {
+    const int r = SortKey(p1, len1, [&] { return QString::fromUtf8(static_cast<const char*>(p1), len1); })
+                      .compare(SortKey(p2, len2, [&] {
+                          return QString::fromUtf8(static_cast<const char*>(p2), len2);
+                      }));
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
 int CollateCompare(void*, int len1, const void* p1, int len2, const void* p2) {
-    const QStringView a(static_cast<const QChar*>(p1), len1 / 2);
-    const QStringView b(static_cast<const QChar*>(p2), len2 / 2);
-    const int r = CatalogueCollator().compare(a, b);
+    const int r = SortKey(p1, len1, [&] { return QString(static_cast<const QChar*>(p1), len1 / 2); })
+                      .compare(SortKey(p2, len2, [&] { return QString(static_cast<const QChar*>(p2), len2 / 2); }));
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
@@ -471,7 +493,10 @@ std::unique_ptr<Database> Database::Open(const QString& path) {
     sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
 
+    // In both encodings, so that texts reach it without a conversion.
     rc = sqlite3_create_collation_v2(raw, kCollation, SQLITE_UTF16, nullptr, CollateCompare, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_collation_v2(raw, kCollation, SQLITE_UTF8, nullptr, CollateCompareUtf8, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(raw, "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
                                      LikeFunction, nullptr, nullptr);

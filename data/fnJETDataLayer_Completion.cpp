@@ -169,9 +169,13 @@ void CompleteCarTypes(const CatalogueList<cCarType>& carTypes) {
 
 } // namespace Query
 
-void GetProductsShortInfo(const CatalogueList<cProduct>& Products) {
-    if (Products.isEmpty())
-        return;
+namespace {
+
+// Part numbers per batch: large lists are read in pieces, so that what is
+// held for a batch stays small beside the list itself.
+constexpr qsizetype kShortInfoBatch = 2000;
+
+void ShortInfoBatch(const CatalogueList<cProduct>& Products) {
     if (Products.size() == 1) {
         Products.first()->GetShortInfo();
         return;
@@ -284,6 +288,13 @@ void GetProductsShortInfo(const CatalogueList<cProduct>& Products) {
         if (i.descriptionRows == 1)
             p->Description = i.description;
     }
+}
+
+} // namespace
+
+void GetProductsShortInfo(const CatalogueList<cProduct>& Products) {
+    for (qsizetype i = 0; i < Products.size(); i += kShortInfoBatch)
+        ShortInfoBatch(Products.mid(i, kShortInfoBatch));
 }
 
 QList<ListResult<cCarType>> GetCarTypesOfProducts(const CatalogueList<cProduct>& Products) {

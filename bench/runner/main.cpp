@@ -126,19 +126,18 @@ template <class T> qsizetype Count(const ListResult<T>& list) {
 }
 
 // The level panel's part-number tab on the product-section road: the parts
-// of the range group, each with its short information and its car types.
+// of the range group, each with its short information and its car types
+// (one row per car type), completed for the whole list at once.
 qsizetype PartNumberTab(qint32 rangeGroup) {
     cRangeGroup rg;
     rg.ID = rangeGroup;
     const auto products = rg.GetProducts();
     if (!products)
         return -1;
+    fnJETDataLayer::GetProductsShortInfo(*products);
     qsizetype rows = 0;
-    for (const auto& p : *products) {
-        p->GetShortInfo();
-        const auto carTypes = p->GetCarTypes();
+    for (const auto& carTypes : fnJETDataLayer::GetCarTypesOfProducts(*products))
         rows += carTypes && !carTypes->isEmpty() ? carTypes->size() : 1;
-    }
     return rows;
 }
 
