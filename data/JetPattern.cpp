@@ -18,6 +18,8 @@ QVector<char32_t> Folded(const QString& s) {
 // folds it (a lone surrogate reads as U+FFFD, as QString::toUcs4 reads it).
 inline char32_t NextFolded(const QChar* text, qsizetype size, qsizetype& i) {
     char32_t c = text[i++].unicode();
+    if (c < 0x80) // ASCII folds to lower case
+        return c >= U'A' && c <= U'Z' ? c + 32 : c;
     if (QChar::isHighSurrogate(c)) {
         if (i < size && text[i].isLowSurrogate())
             c = QChar::surrogateToUcs4(char16_t(c), text[i++].unicode());

@@ -195,7 +195,8 @@ public:
 
     // Call once all rows are added: each key's distinct masks, in key order.
     void Finish() {
-        std::sort(m_Pairs.begin(), m_Pairs.end());
+        if (!std::is_sorted(m_Pairs.begin(), m_Pairs.end())) // texts are often stored in key order
+            std::sort(m_Pairs.begin(), m_Pairs.end());
         m_Pairs.erase(std::unique(m_Pairs.begin(), m_Pairs.end()), m_Pairs.end());
     }
 
