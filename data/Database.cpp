@@ -507,7 +507,7 @@ std::unique_ptr<Database> Database::Open(const QString& path) {
         throw ErrorOf(raw, rc);
 
     // Hold the file for the whole session: no lock round trip per statement.
-    rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1; PRAGMA cache_size=-16384;", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1; PRAGMA cache_size=-32768;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw ErrorOf(raw, rc);
 

@@ -332,6 +332,9 @@ QList<ListResult<cCarType>> GetCarTypesOfProducts(const CatalogueList<cProduct>&
         lists << list;
     }
     CompleteCarTypes(all);
+    if (!CheckSound("GetCarTypesOfProduct"))
+        for (ListResult<cCarType>& list : lists)
+            list.reset();
     return lists;
 }
 
