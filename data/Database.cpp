@@ -41,28 +41,32 @@ const QCollator& CatalogueCollator() {
 // the file's encoding: sorting and grouping compare the same few texts again
 // and again, and comparing two keys gives the collator's own answer at a
 // fraction of its cost.
-template <class ToText> const QCollatorSortKey& SortKey(const void* p, int bytes, ToText toText) {
-    static QHash<QByteArray, QCollatorSortKey> keys;
-    auto it = keys.constFind(QByteArray::fromRawData(static_cast<const char*>(p), bytes));
-    if (it == keys.constEnd()) {
-        if (keys.size() >= 8192)
-            keys.clear();
-        it = keys.insert(QByteArray(static_cast<const char*>(p), bytes), CatalogueCollator().sortKey(toText()));
+enum class Encoding { Utf8, Utf16 };
+
+const QCollatorSortKey& SortKey(Encoding encoding, const void* p, int bytes) {
+    static QHash<QByteArray, QCollatorSortKey> keys[2];
+    QHash<QByteArray, QCollatorSortKey>& cache = keys[encoding == Encoding::Utf8 ? 0 : 1];
+    const char* data = static_cast<const char*>(p);
+    auto it = cache.constFind(QByteArray::fromRawData(data, bytes));
+    if (it == cache.constEnd()) {
+        if (cache.size() >= 8192)
+            cache.clear();
+        const QString text = encoding == Encoding::Utf8 ? QString::fromUtf8(data, bytes)
+                                                        : QString(static_cast<const QChar*>(p), bytes / 2);
+        it = cache.insert(QByteArray(data, bytes), CatalogueCollator().sortKey(text));
     }
     return *it;
 }
 
 int CollateCompareUtf8(void*, int len1, const void* p1, int len2, const void* p2) {
-    const int r = SortKey(p1, len1, [&] { return QString::fromUtf8(static_cast<const char*>(p1), len1); })
-                      .compare(SortKey(p2, len2, [&] {
-                          return QString::fromUtf8(static_cast<const char*>(p2), len2);
-                      }));
+    const QCollatorSortKey first = SortKey(Encoding::Utf8, p1, len1); // a copy: the next call may rehash
+    const int r = first.compare(SortKey(Encoding::Utf8, p2, len2));
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
 int CollateCompare(void*, int len1, const void* p1, int len2, const void* p2) {
-    const int r = SortKey(p1, len1, [&] { return QString(static_cast<const QChar*>(p1), len1 / 2); })
-                      .compare(SortKey(p2, len2, [&] { return QString(static_cast<const QChar*>(p2), len2 / 2); }));
+    const QCollatorSortKey first = SortKey(Encoding::Utf16, p1, len1); // a copy: the next call may rehash
+    const int r = first.compare(SortKey(Encoding::Utf16, p2, len2));
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 

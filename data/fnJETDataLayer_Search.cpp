@@ -214,7 +214,8 @@ public:
         auto last = first;
         while (last != m_Pairs.end() && last->key == key)
             ++last;
-        return {&*first, &*first + (last - first)};
+        const Pair* base = m_Pairs.data();
+        return {base + (first - m_Pairs.begin()), base + (last - m_Pairs.begin())};
     }
 
     // The keys with a text holding any word, as a JSON array.
