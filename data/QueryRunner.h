@@ -72,6 +72,9 @@ ListResult<T> Completed(const char* procedure, ListResult<T> list, Complete comp
 
 // Fills every car type with an ID above 0 as cCarType::GetCarType does.
 void CompleteCarTypes(const CatalogueList<cCarType>& carTypes);
+// The car types whose IDs the statement gives in column 0, each kept one
+// (ID above 0) filled as GetCarType fills it, all in one go.
+ListResult<cCarType> CarTypeList(const char* procedure, const QString& sql, const SqlParams& params);
 
 // The word search as one statement testing both texts of every part number;
 // SearchProducts gives the same list.

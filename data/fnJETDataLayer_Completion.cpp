@@ -167,6 +167,15 @@ void CompleteCarTypes(const CatalogueList<cCarType>& carTypes) {
     }
 }
 
+ListResult<cCarType> CarTypeList(const char* procedure, const QString& sql, const SqlParams& params) {
+    return Completed(procedure, RunList<cCarType>(procedure, sql, params, [](const Recordset& rs) {
+                         auto c = std::make_shared<cCarType>();
+                         c->ID = rs.GetLong(0);
+                         return c;
+                     }),
+                     CompleteCarTypes);
+}
+
 } // namespace Query
 
 namespace {

@@ -31,14 +31,7 @@ ListResult<cCarType> GetCarTypesOfProduct(qint32 ShrtU4Number) {
                                        "WHERE tblUrvoLinkCarTypeU4Numbers.LinkID = ?1 "
                                        "AND tblUrvoLinkCarTypeU4Numbers.CarTypeID > 0 "
                                        "GROUP BY tblUrvoLinkCarTypeU4Numbers.CarTypeID");
-    // Each car type is filled as GetCarType fills it, all in one go.
-    const char* procedure = "GetCarTypesOfProduct";
-    return Completed(procedure, RunList<cCarType>(procedure, sql, {ShrtU4Number}, [](const Recordset& rs) {
-                         auto c = std::make_shared<cCarType>();
-                         c->ID = rs.GetLong(0);
-                         return c;
-                     }),
-                     CompleteCarTypes);
+    return CarTypeList("GetCarTypesOfProduct", sql, {ShrtU4Number});
 }
 
 void GetProductShortInfo(qint32 ShrtU4Number, QString& Steering, QString& Color, QString& Size,

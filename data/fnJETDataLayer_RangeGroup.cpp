@@ -74,14 +74,7 @@ ListResult<cCarType> GetCarTypesOfRangeGroup(qint32 RangeGroupID) {
                                        "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkCarTypeU4Numbers.LinkID "
                                        "WHERE tblUrvoU4Numbers.RangeGroupID = ?1 "
                                        "GROUP BY tblUrvoLinkCarTypeU4Numbers.CarTypeID");
-    // Each kept car type is filled as GetCarType fills it, all in one go.
-    const char* procedure = "GetCarTypesOfRangeGroup";
-    return Completed(procedure, RunList<cCarType>(procedure, sql, {RangeGroupID}, [](const Recordset& rs) {
-                         auto c = std::make_shared<cCarType>();
-                         c->ID = rs.GetLong(0);
-                         return c;
-                     }),
-                     CompleteCarTypes);
+    return CarTypeList("GetCarTypesOfRangeGroup", sql, {RangeGroupID});
 }
 
 ListResult<cSteering> GetSteeringsOfRangeGroup(qint32 RangeGroupID) {
