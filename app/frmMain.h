@@ -250,8 +250,11 @@ private:
     // there is one.
     void HandOverProducts(QWidget* progress);
 
-    // The beginning every show click of both roads shares.
+    // Hides the detail and the level panel, and the results panel too.
+    void HideForChoice(bool results);
+    // The beginning and the end every show click of both roads shares.
     void BeginShowClick(bool productsPending, qint32 state);
+    void EndShowClick(const ucFilterBase* filter);
     // P under the road's filter: Top under the open or the closed filter,
     // Left and Width the filter's.
     void PlaceUnderFilter(TwipsWidget* P, const ucFilterBase* filter);

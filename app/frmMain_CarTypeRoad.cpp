@@ -91,13 +91,10 @@ void frmMain::ucCarTypeSelect1_OnCarTypeSelect(qint32 CarTypeID) {
         HourglassScope hourglass;
         cCarType carType;
         carType.ID = CarTypeID;
-        ucProductShowPanel1->setVisible(false);
-        ucMainShowPanel1->setVisible(false);
-        const CatalogueList<cProductGroup> groups = OrEmpty(carType.GetProductGroups());
-        ucCarTypeSelect1->SetProductGroupsList(groups);
-        ucCarTypeSelect1->ClearProductGroups();
-        FillList(MSFlexGridSort, SelectPlaceholder(), DescriptionEntries(groups), Order::Sorted,
-                 std::bind_front(&ucCarTypeSelect::AddProductGroupItem, ucCarTypeSelect1));
+        HideForChoice(false);
+        RefillLevel(MSFlexGridSort, ucCarTypeSelect1, carType.GetProductGroups(),
+                    &ucSelectBase::SetProductGroupsList, &ucSelectBase::ClearProductGroups,
+                    &ucSelectBase::AddProductGroupItem);
     }
     SetHeightMain();
 }
@@ -107,13 +104,10 @@ void frmMain::ucCarTypeSelect1_OnProductGroupSelect(qint32 CarTypeID, qint32 Pro
         HourglassScope hourglass;
         cCarType carType;
         carType.ID = CarTypeID;
-        ucProductShowPanel1->setVisible(false);
-        ucMainShowPanel1->setVisible(false);
-        const CatalogueList<cPartFamily> families = OrEmpty(carType.GetPartFamilies(ProductGroupID));
-        ucCarTypeSelect1->SetPartFamiliesList(families);
-        ucCarTypeSelect1->ClearPartFamilies();
-        FillList(MSFlexGridSort, SelectPlaceholder(), DescriptionEntries(families), Order::Sorted,
-                 std::bind_front(&ucCarTypeSelect::AddPartFamilyItem, ucCarTypeSelect1));
+        HideForChoice(false);
+        RefillLevel(MSFlexGridSort, ucCarTypeSelect1, carType.GetPartFamilies(ProductGroupID),
+                    &ucSelectBase::SetPartFamiliesList, &ucSelectBase::ClearPartFamilies,
+                    &ucSelectBase::AddPartFamilyItem);
     }
     SetHeightMain();
 }
@@ -124,14 +118,10 @@ void frmMain::ucCarTypeSelect1_OnPartFamilySelect(qint32 CarTypeID, qint32 Produ
         HourglassScope hourglass;
         cCarType carType;
         carType.ID = CarTypeID;
-        ucProductShowPanel1->setVisible(false);
-        ucMainShowPanel1->setVisible(false);
-        const CatalogueList<cRangeGroup> rangeGroups =
-            OrEmpty(carType.GetRangeGroups(ProductGroupID, PartFamilyID));
-        ucCarTypeSelect1->SetRangeGroupsList(rangeGroups);
-        ucCarTypeSelect1->ClearRangeGroups();
-        FillList(MSFlexGridSort, SelectPlaceholder(), DescriptionEntries(rangeGroups), Order::Sorted,
-                 std::bind_front(&ucCarTypeSelect::AddRangeGroupItem, ucCarTypeSelect1));
+        HideForChoice(false);
+        RefillLevel(MSFlexGridSort, ucCarTypeSelect1, carType.GetRangeGroups(ProductGroupID, PartFamilyID),
+                    &ucSelectBase::SetRangeGroupsList, &ucSelectBase::ClearRangeGroups,
+                    &ucSelectBase::AddRangeGroupItem);
     }
     SetHeightMain();
 }
@@ -149,8 +139,7 @@ void frmMain::ucCarTypeSelect1_OnRangeGroupSelect(qint32 CarTypeID, qint32 Produ
         cCarType carType;
         carType.ID = CarTypeID;
         // 3.
-        ucProductShowPanel1->setVisible(false);
-        ucMainShowPanel1->setVisible(false);
+        HideForChoice(false);
         // 4.
         const CatalogueList<cProduct> products =
             OrEmpty(carType.GetProducts(ProductGroupID, PartFamilyID, RangeGroupID));
@@ -184,8 +173,7 @@ void frmMain::ucCarTypeSelect1_OnRangeGroupSelect(qint32 CarTypeID, qint32 Produ
 }
 
 void frmMain::ucCarTypeSelect1_OnProductSelect(qint32) {
-    ucProductShowPanel1->setVisible(false);
-    ucMainShowPanel1->setVisible(false);
+    HideForChoice(false);
     SetHeightMain();
 }
 
@@ -206,10 +194,7 @@ void frmMain::ucCarTypeSelect1_OnCarTypeShowClick(qint32 CarTypeID, const QStrin
     ucMainShowPanel1->SetCarTypeModeTab(CarTypeName);
     ucMainShowPanel1->SetProductGroups(ucCarTypeSelect1->ProductGroupsList());
     ucMainShowPanel1->SetPicturePath(fnJETDataLayer::GetCarTypeImage(CarTypeID));
-    PlaceUnderFilter(ucMainShowPanel1, ucFilterCarType1);
-    ucMainShowPanel1->setVisible(true);
-    Screen::SetMousePointer(Screen::MousePointer::Default);
-    SetHeightMain();
+    EndShowClick(ucFilterCarType1);
 }
 
 void frmMain::ucCarTypeSelect1_OnProductGroupShowClick(qint32 ProductGroupID, const QString& CarTypeName,
@@ -225,10 +210,7 @@ void frmMain::ucCarTypeSelect1_OnProductGroupShowClick(qint32 ProductGroupID, co
     ucMainShowPanel1->SetProductGroup(ProductGroupName);
     ucMainShowPanel1->SetPicturePath(fnJETDataLayer::GetProductGroupImage(ProductGroupID));
     ucMainShowPanel1->SetPartFamilies(ucCarTypeSelect1->PartFamiliesList());
-    PlaceUnderFilter(ucMainShowPanel1, ucFilterCarType1);
-    ucMainShowPanel1->setVisible(true);
-    Screen::SetMousePointer(Screen::MousePointer::Default);
-    SetHeightMain();
+    EndShowClick(ucFilterCarType1);
 }
 
 void frmMain::ucCarTypeSelect1_OnPartFamilyShowClick(qint32 PartFamilyID, const QString& CarTypeName,
@@ -247,10 +229,7 @@ void frmMain::ucCarTypeSelect1_OnPartFamilyShowClick(qint32 PartFamilyID, const 
     ucMainShowPanel1->SetPartFamily(PartFamilyName);
     ucMainShowPanel1->SetRangeGroups(ucCarTypeSelect1->RangeGroupsList());
     ucMainShowPanel1->SetPicturePath(fnJETDataLayer::GetPartFamilyImage(PartFamilyID));
-    PlaceUnderFilter(ucMainShowPanel1, ucFilterCarType1);
-    ucMainShowPanel1->setVisible(true);
-    Screen::SetMousePointer(Screen::MousePointer::Default);
-    SetHeightMain();
+    EndShowClick(ucFilterCarType1);
 }
 
 void frmMain::ucCarTypeSelect1_OnRangeGroupShowClick(qint32 RangeGroupID, const QString& CarTypeName,
@@ -280,10 +259,6 @@ void frmMain::ucCarTypeSelect1_OnRangeGroupShowClick(qint32 RangeGroupID, const 
     ucMainShowPanel1->SetRangeGroup(RangeGroupName);
     // 5. to 8.
     SetRangeGroupDetails(RangeGroupID, ucCarTypeSelect1);
-    // 9.
-    PlaceUnderFilter(ucMainShowPanel1, ucFilterCarType1);
-    // 10.
-    ucMainShowPanel1->setVisible(true);
-    Screen::SetMousePointer(Screen::MousePointer::Default);
-    SetHeightMain();
+    // 9. and 10.
+    EndShowClick(ucFilterCarType1);
 }

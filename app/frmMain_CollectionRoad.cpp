@@ -106,14 +106,10 @@ void frmMain::ucCollectionSelect1_OnOwnerSelect(qint32 OwnerID) {
         HourglassScope hourglass;
         cCollection section;
         section.ID = OwnerID;
-        ucProductShowPanel1->setVisible(false);
-        ucMainShowPanel1->setVisible(false);
-        ucSearchResultsPanel1->setVisible(false);
-        const CatalogueList<cProductGroup> groups = OrEmpty(section.GetProductGroups());
-        ucCollectionSelect1->SetProductGroupsList(groups);
-        ucCollectionSelect1->ClearProductGroups();
-        FillList(MSFlexGridSort, SelectPlaceholder(), DescriptionEntries(groups), Order::Sorted,
-                 std::bind_front(&ucCollectionSelect::AddProductGroupItem, ucCollectionSelect1));
+        HideForChoice(true);
+        RefillLevel(MSFlexGridSort, ucCollectionSelect1, section.GetProductGroups(),
+                    &ucSelectBase::SetProductGroupsList, &ucSelectBase::ClearProductGroups,
+                    &ucSelectBase::AddProductGroupItem);
     }
     SetHeightMain();
 }
@@ -123,14 +119,10 @@ void frmMain::ucCollectionSelect1_OnProductGroupSelect(qint32 ProductGroupID) {
         HourglassScope hourglass;
         cProductGroup group;
         group.ID = ProductGroupID;
-        ucProductShowPanel1->setVisible(false);
-        ucMainShowPanel1->setVisible(false);
-        ucSearchResultsPanel1->setVisible(false);
-        const CatalogueList<cPartFamily> families = OrEmpty(group.GetPartFamilies());
-        ucCollectionSelect1->SetPartFamiliesList(families);
-        ucCollectionSelect1->ClearPartFamilies();
-        FillList(MSFlexGridSort, SelectPlaceholder(), DescriptionEntries(families), Order::Sorted,
-                 std::bind_front(&ucCollectionSelect::AddPartFamilyItem, ucCollectionSelect1));
+        HideForChoice(true);
+        RefillLevel(MSFlexGridSort, ucCollectionSelect1, group.GetPartFamilies(),
+                    &ucSelectBase::SetPartFamiliesList, &ucSelectBase::ClearPartFamilies,
+                    &ucSelectBase::AddPartFamilyItem);
     }
     SetHeightMain();
 }
@@ -140,16 +132,21 @@ void frmMain::ucCollectionSelect1_OnPartFamilySelect(qint32 PartFamilyID) {
         HourglassScope hourglass;
         cPartFamily family;
         family.ID = PartFamilyID;
-        ucProductShowPanel1->setVisible(false);
-        ucMainShowPanel1->setVisible(false);
-        ucSearchResultsPanel1->setVisible(false);
-        const CatalogueList<cRangeGroup> rangeGroups = OrEmpty(family.GetRangeGroups());
-        ucCollectionSelect1->SetRangeGroupsList(rangeGroups);
-        ucCollectionSelect1->ClearRangeGroups();
-        FillList(MSFlexGridSort, SelectPlaceholder(), DescriptionEntries(rangeGroups), Order::Sorted,
-                 std::bind_front(&ucCollectionSelect::AddRangeGroupItem, ucCollectionSelect1));
+        HideForChoice(true);
+        RefillLevel(MSFlexGridSort, ucCollectionSelect1, family.GetRangeGroups(),
+                    &ucSelectBase::SetRangeGroupsList, &ucSelectBase::ClearRangeGroups,
+                    &ucSelectBase::AddRangeGroupItem);
     }
     SetHeightMain();
+}
+
+// The detail and the level panel give way to a choice; the results panel as
+// well at levels 1 to 3 of this road.
+void frmMain::HideForChoice(bool results) {
+    ucProductShowPanel1->setVisible(false);
+    ucMainShowPanel1->setVisible(false);
+    if (results)
+        ucSearchResultsPanel1->setVisible(false);
 }
 
 // ---- Range-group and part-number choice ------------------------------------
@@ -166,8 +163,7 @@ void frmMain::ucCollectionSelect1_OnRangeGroupSelect(qint32 RangeGroupID) {
         cRangeGroup rangeGroup;
         rangeGroup.ID = RangeGroupID;
         // 4.
-        ucProductShowPanel1->setVisible(false);
-        ucMainShowPanel1->setVisible(false);
+        HideForChoice(false);
         // 5.
         const CatalogueList<cProduct> products = OrEmpty(rangeGroup.GetProducts());
         ucCollectionSelect1->SetProductsList(products);
@@ -206,8 +202,7 @@ void frmMain::ucCollectionSelect1_OnRangeGroupSelect(qint32 RangeGroupID) {
 
 // The part number is opened by its show arrow only.
 void frmMain::ucCollectionSelect1_OnProductSelect(qint32) {
-    ucProductShowPanel1->setVisible(false);
-    ucMainShowPanel1->setVisible(false);
+    HideForChoice(false);
     SetHeightMain();
 }
 
@@ -218,6 +213,15 @@ void frmMain::BeginShowClick(bool productsPending, qint32 state) {
     bProductsPending = productsPending;
     NextBackButtonClicked = false;
     CurrState = state;
+}
+
+// The end every show click of both roads shares: the level panel under the
+// road's filter, shown, the pointer back, the frame's height.
+void frmMain::EndShowClick(const ucFilterBase* filter) {
+    PlaceUnderFilter(ucMainShowPanel1, filter);
+    ucMainShowPanel1->setVisible(true);
+    Screen::SetMousePointer(Screen::MousePointer::Default);
+    SetHeightMain();
 }
 
 void frmMain::PlaceUnderFilter(TwipsWidget* P, const ucFilterBase* filter) {
@@ -245,10 +249,7 @@ void frmMain::ucCollectionSelect1_OnOwnerShowClick(const QString& OwnerName, qin
     ucMainShowPanel1->SetPicturePath(fnJETDataLayer::GetCollectionImage(OwnerID));
     ucMainShowPanel1->SetProductSection(OwnerName);
     ucMainShowPanel1->SetProductGroups(ucCollectionSelect1->ProductGroupsList());
-    PlaceUnderFilter(ucMainShowPanel1, ucFilter1);
-    ucMainShowPanel1->setVisible(true);
-    Screen::SetMousePointer(Screen::MousePointer::Default);
-    SetHeightMain();
+    EndShowClick(ucFilter1);
 }
 
 void frmMain::ucCollectionSelect1_OnProductGroupShowClick(qint32 ProductGroupID,
@@ -265,10 +266,7 @@ void frmMain::ucCollectionSelect1_OnProductGroupShowClick(qint32 ProductGroupID,
     ucMainShowPanel1->SetProductGroup(ProductGroupName);
     ucMainShowPanel1->SetPartFamilies(ucCollectionSelect1->PartFamiliesList());
     ucMainShowPanel1->SetPicturePath(fnJETDataLayer::GetProductGroupImage(ProductGroupID));
-    PlaceUnderFilter(ucMainShowPanel1, ucFilter1);
-    ucMainShowPanel1->setVisible(true);
-    Screen::SetMousePointer(Screen::MousePointer::Default);
-    SetHeightMain();
+    EndShowClick(ucFilter1);
 }
 
 void frmMain::ucCollectionSelect1_OnPartFamilyShowClick(qint32 PartFamilyID, const QString& CollectionName,
@@ -287,10 +285,7 @@ void frmMain::ucCollectionSelect1_OnPartFamilyShowClick(qint32 PartFamilyID, con
     ucMainShowPanel1->SetPartFamily(PartFamilyName);
     ucMainShowPanel1->SetRangeGroups(ucCollectionSelect1->RangeGroupsList());
     ucMainShowPanel1->SetPicturePath(fnJETDataLayer::GetPartFamilyImage(PartFamilyID));
-    PlaceUnderFilter(ucMainShowPanel1, ucFilter1);
-    ucMainShowPanel1->setVisible(true);
-    Screen::SetMousePointer(Screen::MousePointer::Default);
-    SetHeightMain();
+    EndShowClick(ucFilter1);
 }
 
 void frmMain::ucCollectionSelect1_OnRangeGroupShowClick(qint32 RangeGroupID, const QString& CollectionName,
@@ -318,12 +313,8 @@ void frmMain::ucCollectionSelect1_OnRangeGroupShowClick(qint32 RangeGroupID, con
     ucMainShowPanel1->SetRangeGroup(RangeGroupName);
     // 7. to 12.
     SetRangeGroupDetails(RangeGroupID, ucCollectionSelect1);
-    // 13.
-    PlaceUnderFilter(ucMainShowPanel1, ucFilter1);
-    // 14.
-    ucMainShowPanel1->setVisible(true);
-    Screen::SetMousePointer(Screen::MousePointer::Default);
-    SetHeightMain();
+    // 13. and 14.
+    EndShowClick(ucFilter1);
 }
 
 // A range group's picture and producers, the labels of every car type fitting

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogueList.h"
+#include "ucSelectBase.h"
 
 #include <QList>
 #include <QString>
@@ -61,6 +62,20 @@ void SortedFill(FlexGrid& sortGrid, const Entries& entries, const AddEntry& add)
 enum class Order { AsGiven, Sorted };
 void FillList(FlexGrid& sortGrid, const QString& placeholder, const Entries& entries, Order order,
               const AddEntry& add);
+
+// A choice at levels 1 to 3 of either selection control: the catalogue's
+// list of the level below stored in the control (one it cannot deliver as
+// an empty list), that level's list emptied and refilled, sorted.
+template <class T>
+void RefillLevel(FlexGrid& sortGrid, ucSelectBase* select, const ListResult<T>& result,
+                 void (ucSelectBase::*store)(const ListResult<T>&), void (ucSelectBase::*clear)(),
+                 void (ucSelectBase::*add)(const QString&, qint32)) {
+    const CatalogueList<T> list = OrEmpty(result);
+    (select->*store)(list);
+    (select->*clear)();
+    FillList(sortGrid, SelectPlaceholder(), DescriptionEntries(list), Order::Sorted,
+             std::bind_front(add, select));
+}
 
 // "U4", the part number, two blanks, the description; its ID is the number.
 QString PartNumberEntryText(const cProduct& product);

@@ -3,7 +3,9 @@
 #include "JetPattern.h"
 
 #include <QCollator>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 
@@ -35,10 +37,36 @@ const QCollator& CatalogueCollator() {
     return collator;
 }
 
+// The collator's sort keys of the texts compared lately, by their bytes in
+// the file's encoding: sorting and grouping compare the same few texts again
+// and again, and comparing two keys gives the collator's own answer at a
+// fraction of its cost.
+enum class Encoding { Utf8, Utf16 };
+
+const QCollatorSortKey& SortKey(Encoding encoding, const void* p, int bytes) {
+    static QHash<QByteArray, QCollatorSortKey> keys[2];
+    QHash<QByteArray, QCollatorSortKey>& cache = keys[encoding == Encoding::Utf8 ? 0 : 1];
+    const char* data = static_cast<const char*>(p);
+    auto it = cache.constFind(QByteArray::fromRawData(data, bytes));
+    if (it == cache.constEnd()) {
+        if (cache.size() >= 8192)
+            cache.clear();
+        const QString text = encoding == Encoding::Utf8 ? QString::fromUtf8(data, bytes)
+                                                        : QString(static_cast<const QChar*>(p), bytes / 2);
+        it = cache.insert(QByteArray(data, bytes), CatalogueCollator().sortKey(text));
+    }
+    return *it;
+}
+
+int CollateCompareUtf8(void*, int len1, const void* p1, int len2, const void* p2) {
+    const QCollatorSortKey first = SortKey(Encoding::Utf8, p1, len1); // a copy: the next call may rehash
+    const int r = first.compare(SortKey(Encoding::Utf8, p2, len2));
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
 int CollateCompare(void*, int len1, const void* p1, int len2, const void* p2) {
-    const QStringView a(static_cast<const QChar*>(p1), len1 / 2);
-    const QStringView b(static_cast<const QChar*>(p2), len2 / 2);
-    const int r = CatalogueCollator().compare(a, b);
+    const QCollatorSortKey first = SortKey(Encoding::Utf16, p1, len1); // a copy: the next call may rehash
+    const int r = first.compare(SortKey(Encoding::Utf16, p2, len2));
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
@@ -48,7 +76,9 @@ QString ArgText(sqlite3_value* v) {
     return p ? QString(static_cast<const QChar*>(p), bytes / 2) : QString();
 }
 
-void DeletePattern(void* p) { delete static_cast<JetPattern*>(p); }
+void DeletePattern(void* p) {
+    delete static_cast<JetPattern*>(p);
+}
 
 // like(pattern, text): text Like pattern in the catalogue's pattern language.
 void LikeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -74,35 +104,200 @@ void LikeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_int(ctx, pattern->Matches(ArgText(argv[1])) ? 1 : 0);
 }
 
+// The columns the statements read, table by table.
+struct CatalogueTable {
+    const char* name;
+    QStringList columns;
+};
+
+const QList<CatalogueTable>& CatalogueSchema() {
+    static const QList<CatalogueTable> schema = {
+        {"tblUrvoCirclesOwner", {"ID", "Image"}},
+        {"tblUrvoCirclesOwnerDescription", {"CirclesOwnerID", "Lang", "Description"}},
+        {"tblUrvoProductGroup", {"ID", "CirclesOwnerID", "Image"}},
+        {"tblUrvoProductGroupDescription", {"ProductGroupID", "Lang", "Description"}},
+        {"tblUrvoPartFamily", {"ID", "ProductGroupID", "Image"}},
+        {"tblUrvoPartFamilyDescription", {"PartFamilyID", "Lang", "Description"}},
+        {"tblUrvoRangeGroup", {"ID", "PartFamilyID", "Image"}},
+        {"tblUrvoRangeGroupDescription", {"RangeGroupID", "Lang", "Description"}},
+        {"tblUrvoU4Numbers",
+         {"ShrtU4Number", "ProductID", "ProductGroupID", "PartFamilyID", "RangeGroupID", "SteeringID",
+          "ColorID", "ProducerID", "CountryID", "U4NumberTypeID", "Image"}},
+        {"tblUrvoProductDescription", {"ProductID", "Lang", "Description"}},
+        {"tblUrvoU4NumberTypeDescription", {"ProductTypeID", "Lang", "Description"}},
+        {"tblUrvoCarType", {"ID", "Image", "MopfType", "MopfDate", "MopfType2", "MopfDate2"}},
+        {"tblUrvoCarTypeDescription", {"CarTypeID", "Lang", "Description", "DescriptionLong"}},
+        {"tblUrvoLinkCarTypeU4Numbers", {"LinkID", "CarTypeID", "Image"}},
+        {"tblUrvoLinkSizeU4Numbers", {"LinkID", "SizeID"}},
+        {"tblUrvoLinkRemarksU4Numbers", {"LinkID", "CarTypeID", "RemarksID"}},
+        {"tblUrvoSpareParts", {"LinkID", "SparePartNumber01", "SparePartNumber02"}},
+        {"tblUrvoRemarksDescription", {"RemarksID", "Lang", "Description"}},
+        {"tblUrvoSteering", {"ID", "Description"}},
+        {"tblUrvoColorDescription", {"ColorID", "Lang", "Description"}},
+        {"tblUrvoSizeDescription", {"SizeID", "Lang", "Description"}},
+        {"tblUrvoProducer", {"ID", "Description"}},
+        {"tblUrvoCountry", {"ID", "Description", "Currency"}},
+        {"tblUrvoCountryPrices", {"CountryID", "ShrtU4Number", "Price", "RG"}},
+        {"tblUrvoStrings", {"Key", "Lang", "String"}},
+    };
+    return schema;
+}
+
+// True when the file's header names the write-ahead log: such a file needs
+// files of its own beside it, which a read-only connection may not create.
+bool IsWalFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = f.read(20);
+    return header.size() == 20 && header.startsWith(QByteArray("SQLite format 3\0", 16)) &&
+           (header[18] == 2 || header[19] == 2);
+}
+
+bool IsDamage(int rc) {
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+// More distinct statement texts than this and the unused ones are dropped.
+constexpr int kCacheLimit = 256;
+
 } // namespace
+
+// The connection shared by the database object and its open recordsets: the
+// statement cache and the record of damage.
+struct DatabaseDetail::Connection {
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        bool busy = false;
+    };
+
+    sqlite3* db = nullptr;
+    QHash<QString, Cached> cache;
+    bool utf16 = false; // the file's text encoding; bound texts are given in it
+    bool damaged = false;
+    int damageNumber = 0;
+    QString damageText;
+
+    ~Connection() { Close(); }
+
+    void Close() {
+        for (const Cached& c : std::as_const(cache))
+            if (!c.busy)
+                sqlite3_finalize(c.stmt);
+        cache.clear(); // busy statements are finalized by their recordsets
+        if (db) {
+            // Recordsets still open keep the connection until they finish.
+            sqlite3_close_v2(db);
+            db = nullptr;
+        }
+    }
+
+    [[noreturn]] void ThrowDamage() const { throw EngineError(damageNumber, damageText); }
+
+    // Throws the engine's error for `rc`, recording damage first.
+    [[noreturn]] void Fail(int rc) {
+        EngineError error = ErrorOf(db, rc);
+        if (IsDamage(rc) && !damaged) {
+            damaged = true;
+            damageNumber = error.Number();
+            damageText = error.Text();
+        }
+        throw error;
+    }
+
+    // A statement for `sql`: the cached one when it is free, else a new one
+    // (kept in the cache when the text is new). `cacheKey` is set when the
+    // statement belongs to the cache.
+    sqlite3_stmt* Take(const QString& sql, QString& cacheKey) {
+        auto it = cache.find(sql);
+        if (it != cache.end() && !it->busy) {
+            it->busy = true;
+            cacheKey = sql;
+            return it->stmt;
+        }
+        sqlite3_stmt* stmt = nullptr;
+        const int rc = sqlite3_prepare16_v3(db, sql.utf16(), int(sql.size() * 2), SQLITE_PREPARE_PERSISTENT,
+                                            &stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            Fail(rc);
+        }
+        if (!stmt)
+            throw EngineError(3000, QStringLiteral("The statement is empty."));
+        if (it == cache.end()) {
+            if (cache.size() >= kCacheLimit)
+                DropFree();
+            cache.insert(sql, Cached{stmt, true});
+            cacheKey = sql;
+        }
+        return stmt;
+    }
+
+    // Gives a statement back: reset for its next use, or finalized.
+    void Release(sqlite3_stmt* stmt, const QString& cacheKey) {
+        if (!cacheKey.isEmpty()) {
+            auto it = cache.find(cacheKey);
+            if (it != cache.end() && it->stmt == stmt) {
+                sqlite3_reset(stmt);
+                sqlite3_clear_bindings(stmt);
+                it->busy = false;
+                return;
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+
+    void DropFree() {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (!it->busy) {
+                sqlite3_finalize(it->stmt);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+int Database::CollationCompare(QStringView a, QStringView b) {
+    const int r = CatalogueCollator().compare(a, b);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
 
 EngineError::EngineError(int number, QString text)
     : m_Number(number), m_Text(std::move(text)), m_What(m_Text.toUtf8()) {}
 
 // ---------------------------------------------------------------- Recordset
 
-Recordset::Recordset(sqlite3* db, sqlite3_stmt* stmt) : m_Db(db), m_Stmt(stmt) {
+Recordset::Recordset(std::shared_ptr<DatabaseDetail::Connection> connection, sqlite3_stmt* stmt,
+                     QString cacheKey)
+    : m_Connection(std::move(connection)), m_Stmt(stmt), m_CacheKey(std::move(cacheKey)) {
     try {
         Step();
     } catch (...) {
-        sqlite3_finalize(m_Stmt);
-        m_Stmt = nullptr;
+        Close();
         throw;
     }
     m_BOF = m_EOF;
 }
 
-Recordset::~Recordset() { Close(); }
+Recordset::~Recordset() {
+    Close();
+}
 
 void Recordset::Close() {
     if (m_Stmt) {
-        sqlite3_finalize(m_Stmt);
+        m_Connection->Release(m_Stmt, m_CacheKey);
         m_Stmt = nullptr;
     }
     m_EOF = m_BOF = true;
 }
 
 void Recordset::Step() {
+    if (m_Connection->damaged) {
+        m_EOF = true;
+        m_Connection->ThrowDamage();
+    }
     const int rc = sqlite3_step(m_Stmt);
     if (rc == SQLITE_ROW) {
         m_EOF = false;
@@ -110,7 +305,7 @@ void Recordset::Step() {
         m_EOF = true;
     } else {
         m_EOF = true;
-        throw ErrorOf(m_Db, rc);
+        m_Connection->Fail(rc);
     }
 }
 
@@ -132,7 +327,9 @@ void Recordset::MoveNext() {
     Step();
 }
 
-int Recordset::FieldCount() const { return m_Stmt ? sqlite3_column_count(m_Stmt) : 0; }
+int Recordset::FieldCount() const {
+    return m_Stmt ? sqlite3_column_count(m_Stmt) : 0;
+}
 
 void Recordset::CheckRow(int column) const {
     if (!m_Stmt || m_EOF)
@@ -144,6 +341,16 @@ void Recordset::CheckRow(int column) const {
 bool Recordset::IsNull(int column) const {
     CheckRow(column);
     return sqlite3_column_type(m_Stmt, column) == SQLITE_NULL;
+}
+
+bool Recordset::IsInteger(int column) const {
+    CheckRow(column);
+    return sqlite3_column_type(m_Stmt, column) == SQLITE_INTEGER;
+}
+
+bool Recordset::IsText(int column) const {
+    CheckRow(column);
+    return sqlite3_column_type(m_Stmt, column) == SQLITE_TEXT;
 }
 
 qint32 Recordset::GetLong(int column) const {
@@ -203,6 +410,13 @@ QString Recordset::GetText(int column) const {
     return p ? QString(static_cast<const QChar*>(p), bytes / 2) : QString();
 }
 
+QByteArrayView Recordset::GetUtf8(int column) const {
+    CheckRow(column);
+    const unsigned char* p = sqlite3_column_text(m_Stmt, column);
+    const int bytes = sqlite3_column_bytes(m_Stmt, column);
+    return p ? QByteArrayView(reinterpret_cast<const char*>(p), bytes) : QByteArrayView();
+}
+
 bool Recordset::GetDate(int column, QDate& date) const {
     CheckRow(column);
     if (sqlite3_column_type(m_Stmt, column) == SQLITE_NULL)
@@ -217,47 +431,41 @@ bool Recordset::GetDate(int column, QDate& date) const {
 
 // ----------------------------------------------------------------- Database
 
-Database::Database(sqlite3* db) : m_Db(db) {}
+Database::Database(std::shared_ptr<DatabaseDetail::Connection> connection)
+    : m_Connection(std::move(connection)) {}
 
-Database::~Database() { Close(); }
+Database::~Database() {
+    Close();
+}
 
 void Database::Close() {
-    if (m_Db) {
-        // Recordsets still open keep the connection until they finish.
-        sqlite3_close_v2(m_Db);
-        m_Db = nullptr;
-    }
+    if (m_Connection)
+        m_Connection->Close();
+}
+
+bool Database::Damaged() const {
+    return m_Connection && m_Connection->damaged;
+}
+
+EngineError Database::Damage() const {
+    return Damaged() ? EngineError(m_Connection->damageNumber, m_Connection->damageText) : EngineError(0, QString());
 }
 
 const QStringList& Database::CatalogueTables() {
-    static const QStringList tables = {
-        QStringLiteral("tblUrvoCirclesOwner"),
-        QStringLiteral("tblUrvoCirclesOwnerDescription"),
-        QStringLiteral("tblUrvoProductGroup"),
-        QStringLiteral("tblUrvoProductGroupDescription"),
-        QStringLiteral("tblUrvoPartFamily"),
-        QStringLiteral("tblUrvoPartFamilyDescription"),
-        QStringLiteral("tblUrvoRangeGroup"),
-        QStringLiteral("tblUrvoRangeGroupDescription"),
-        QStringLiteral("tblUrvoU4Numbers"),
-        QStringLiteral("tblUrvoProductDescription"),
-        QStringLiteral("tblUrvoU4NumberTypeDescription"),
-        QStringLiteral("tblUrvoCarType"),
-        QStringLiteral("tblUrvoCarTypeDescription"),
-        QStringLiteral("tblUrvoLinkCarTypeU4Numbers"),
-        QStringLiteral("tblUrvoLinkSizeU4Numbers"),
-        QStringLiteral("tblUrvoLinkRemarksU4Numbers"),
-        QStringLiteral("tblUrvoSpareParts"),
-        QStringLiteral("tblUrvoRemarksDescription"),
-        QStringLiteral("tblUrvoSteering"),
-        QStringLiteral("tblUrvoColorDescription"),
-        QStringLiteral("tblUrvoSizeDescription"),
-        QStringLiteral("tblUrvoProducer"),
-        QStringLiteral("tblUrvoCountry"),
-        QStringLiteral("tblUrvoCountryPrices"),
-        QStringLiteral("tblUrvoStrings"),
-    };
+    static const QStringList tables = [] {
+        QStringList names;
+        for (const CatalogueTable& t : CatalogueSchema())
+            names << QString::fromLatin1(t.name);
+        return names;
+    }();
     return tables;
+}
+
+QStringList Database::CatalogueColumns(const QString& table) {
+    for (const CatalogueTable& t : CatalogueSchema())
+        if (table.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)
+            return t.columns;
+    return {};
 }
 
 std::unique_ptr<Database> Database::Open(const QString& path) {
@@ -274,29 +482,46 @@ std::unique_ptr<Database> Database::Open(const QString& path) {
         sqlite3_close_v2(raw);
         throw error;
     }
-    std::unique_ptr<Database> db(new Database(raw));
+    auto connection = std::make_shared<DatabaseDetail::Connection>();
+    connection->db = raw;
+    std::unique_ptr<Database> db(new Database(connection));
+
+    if (IsWalFile(QString::fromUtf8(name)))
+        throw EngineError(
+            EngineError::NotACatalogue,
+            QStringLiteral("The catalogue file is in WAL journal mode, which a read-only catalogue "
+                           "cannot use; convert it with PRAGMA journal_mode=DELETE."));
 
     sqlite3_extended_result_codes(raw, 0);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
 
+    // In both encodings, so that texts reach it without a conversion.
     rc = sqlite3_create_collation_v2(raw, kCollation, SQLITE_UTF16, nullptr, CollateCompare, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function(raw, "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, LikeFunction,
-                                     nullptr, nullptr);
+        rc = sqlite3_create_collation_v2(raw, kCollation, SQLITE_UTF8, nullptr, CollateCompareUtf8, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function(raw, "like", 3, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, LikeFunction,
-                                     nullptr, nullptr);
+        rc = sqlite3_create_function(raw, "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                                     LikeFunction, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(raw, "like", 3, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                                     LikeFunction, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw ErrorOf(raw, rc);
 
     // Hold the file for the whole session: no lock round trip per statement.
-    rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1;", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1; PRAGMA cache_size=-32768;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw ErrorOf(raw, rc);
 
-    // The file must be a catalogue: a database holding every catalogue table.
+    {
+        auto rs = db->OpenRecordset(QStringLiteral("PRAGMA encoding"));
+        connection->utf16 = !rs->IsEOF() && rs->GetText(0).startsWith(QLatin1String("UTF-16"));
+    }
+
+    // The file must be a catalogue: a database holding every catalogue table
+    // with every column the statements read.
     QStringList present;
     {
         auto rs = db->OpenRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
@@ -305,33 +530,50 @@ std::unique_ptr<Database> Database::Open(const QString& path) {
             rs->MoveNext();
         }
     }
-    for (const QString& table : CatalogueTables()) {
-        if (!present.contains(table.toLower()))
-            throw EngineError(EngineError::NotACatalogue,
-                              QStringLiteral("The file is not a catalogue database (table %1 is missing).").arg(table));
+    for (const CatalogueTable& table : CatalogueSchema()) {
+        const QString name = QString::fromLatin1(table.name);
+        if (!present.contains(name.toLower()))
+            throw EngineError(
+                EngineError::NotACatalogue,
+                QStringLiteral("The file is not a catalogue database (table %1 is missing).").arg(name));
+        QStringList columns;
+        auto rs = db->OpenRecordset(QStringLiteral("SELECT name FROM pragma_table_xinfo(?)"), {name});
+        while (!rs->IsEOF()) {
+            columns << rs->GetText(0).toLower();
+            rs->MoveNext();
+        }
+        for (const QString& column : table.columns)
+            if (!columns.contains(column.toLower()))
+                throw EngineError(
+                    EngineError::NotACatalogue,
+                    QStringLiteral("The file is not a catalogue database (column %1.%2 is missing).")
+                        .arg(name, column));
     }
     return db;
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const SqlParams& params) {
-    if (!m_Db)
+    if (!m_Connection || !m_Connection->db)
         throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    DatabaseDetail::Connection& c = *m_Connection;
+    if (c.damaged)
+        c.ThrowDamage();
     ++g_StatementCount;
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare16_v2(m_Db, sql.utf16(), int(sql.size() * 2), &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        throw ErrorOf(m_Db, rc);
-    }
-    if (!stmt)
-        throw EngineError(3000, QStringLiteral("The statement is empty."));
-    if (sqlite3_bind_parameter_count(stmt) != params.size()) {
-        sqlite3_finalize(stmt);
-        throw EngineError(3061, QStringLiteral("Too few or too many parameters."));
-    }
+    QString cacheKey;
+    sqlite3_stmt* stmt = c.Take(sql, cacheKey);
+    const auto fail = [&](int rc) {
+        const EngineError error = rc == SQLITE_RANGE
+                                      ? EngineError(3061, QStringLiteral("Too few or too many parameters."))
+                                      : ErrorOf(c.db, rc);
+        c.Release(stmt, cacheKey);
+        throw error;
+    };
+    if (sqlite3_bind_parameter_count(stmt) != params.size())
+        fail(SQLITE_RANGE);
     for (int i = 0; i < params.size(); ++i) {
         const QVariant& v = params[i];
         const int idx = i + 1;
+        int rc = SQLITE_OK;
         if (v.isNull()) {
             rc = sqlite3_bind_null(stmt, idx);
         } else {
@@ -349,18 +591,25 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const Sql
                 rc = sqlite3_bind_double(stmt, idx, v.toDouble());
                 break;
             default: {
+                // In the file's own encoding: a comparison with a column then
+                // needs no conversion per row.
                 const QString s = v.toString();
-                rc = sqlite3_bind_text16(stmt, idx, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+                if (c.utf16) {
+                    rc = sqlite3_bind_text16(stmt, idx, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+                } else {
+                    const QByteArray utf8 = s.toUtf8();
+                    rc = sqlite3_bind_text(stmt, idx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                }
                 break;
             }
             }
         }
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            throw ErrorOf(m_Db, rc);
-        }
+        if (rc != SQLITE_OK)
+            fail(rc);
     }
-    return std::unique_ptr<Recordset>(new Recordset(m_Db, stmt));
+    return std::unique_ptr<Recordset>(new Recordset(m_Connection, stmt, cacheKey));
 }
 
-quint64 Database::StatementCount() { return g_StatementCount.load(); }
+quint64 Database::StatementCount() {
+    return g_StatementCount.load();
+}

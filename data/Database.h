@@ -11,6 +11,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace DatabaseDetail {
+struct Connection;
+}
+
 // A failure of the catalogue engine: a number and a text, as every engine
 // operation reports it. The number is the engine's result code, or one of
 // the codes below for failures this layer finds itself.
@@ -54,9 +58,14 @@ public:
 
     int FieldCount() const;
     bool IsNull(int column) const;
-    qint32 GetLong(int column) const; // NULL reads 0; a value outside 32 bits fails
+    bool IsText(int column) const;    // a text value (not NULL, a number or a blob)
+    bool IsInteger(int column) const; // a whole-number value
+    qint32 GetLong(int column) const;   // NULL reads 0; a value outside 32 bits fails
     double GetDouble(int column) const; // NULL reads 0
     QString GetText(int column) const;  // NULL reads the empty text
+    // The text in UTF-8, valid until the next call on the recordset; NULL
+    // reads as empty.
+    QByteArrayView GetUtf8(int column) const;
     // Reads a date; NULL returns false and leaves `date` as it was.
     bool GetDate(int column, QDate& date) const;
 
@@ -64,18 +73,25 @@ public:
 
 private:
     friend class Database;
-    Recordset(sqlite3* db, sqlite3_stmt* stmt);
+    Recordset(std::shared_ptr<DatabaseDetail::Connection> connection, sqlite3_stmt* stmt, QString cacheKey);
     void Step();
     void CheckRow(int column) const;
 
-    sqlite3* m_Db;
+    std::shared_ptr<DatabaseDetail::Connection> m_Connection;
     sqlite3_stmt* m_Stmt;
+    QString m_CacheKey; // the statement's text when it came from the cache, else empty
     bool m_EOF = true;
     bool m_BOF = true;
     bool m_Moved = false;
 };
 
 // The catalogue database file, opened read-only.
+//
+// Compiled statements are kept by their text and reset and re-bound when the
+// same text runs again, so statements should carry their values as bound
+// parameters. Once a statement reports a damaged file, every later statement
+// and every step of one still open fails with that error: a damaged catalogue
+// is never read as sound again on this connection.
 class Database {
 public:
     ~Database();
@@ -86,11 +102,16 @@ public:
     // catalogue tables. Never creates a file. Throws EngineError.
     static std::unique_ptr<Database> Open(const QString& path);
 
-    // Prepares and runs a statement; the recordset stands on its first row.
-    // Throws EngineError when the engine rejects the statement.
+    // Runs a statement (compiled once per text, see above); the recordset
+    // stands on its first row. Throws EngineError when the engine rejects the
+    // statement.
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const SqlParams& params = {});
 
     void Close();
+
+    // True once a statement has met a damaged file; the engine's error then.
+    bool Damaged() const;
+    EngineError Damage() const;
 
     // The number of statements run through OpenRecordset since the program
     // started, for tests that count what a procedure costs.
@@ -98,11 +119,15 @@ public:
 
     // The names of the tables a catalogue file must hold.
     static const QStringList& CatalogueTables();
+    // The columns of a catalogue table that the statements read.
+    static QStringList CatalogueColumns(const QString& table);
 
     // The collation every text ordering and comparison that ignores case uses.
     static constexpr const char* kCollation = "URVO";
+    // The same comparison as the collation: below, at or above 0.
+    static int CollationCompare(QStringView a, QStringView b);
 
 private:
-    explicit Database(sqlite3* db);
-    sqlite3* m_Db;
+    explicit Database(std::shared_ptr<DatabaseDetail::Connection> connection);
+    std::shared_ptr<DatabaseDetail::Connection> m_Connection;
 };

@@ -14,6 +14,8 @@
 #include <functional>
 
 struct MainWindowState;
+class cCarType;
+class cProduct;
 
 Q_DECLARE_LOGGING_CATEGORY(lcCatalogue)
 
@@ -52,10 +54,35 @@ ListResult<T> RunList(const char* procedure, const QString& sql, const SqlParams
 // Records a failure found outside a statement (the last-error record and the log).
 void RecordFailure(const char* procedure, int number, const QString& text);
 
-// The user language as a quoted SQL literal, e.g. 'de'.
-QString Lang();
-// A text as a quoted SQL literal, single quotes doubled.
-QString Literal(const QString& text);
+// False, with the failure recorded, once a statement has met a damaged file.
+bool CheckSound(const char* procedure);
+
+// Completes a list read whole: `complete` fills its rows (in few statements,
+// see fnJETDataLayer_Completion.cpp). When a statement met a damaged
+// catalogue meanwhile, the list query fails after all.
+template <class T, class Complete>
+ListResult<T> Completed(const char* procedure, ListResult<T> list, Complete complete) {
+    if (!list)
+        return list;
+    complete(*list);
+    if (!CheckSound(procedure))
+        return std::nullopt;
+    return list;
+}
+
+// Fills every car type with an ID above 0 as cCarType::GetCarType does.
+void CompleteCarTypes(const CatalogueList<cCarType>& carTypes);
+// The car types whose IDs the statement gives in column 0, each kept one
+// (ID above 0) filled as GetCarType fills it, all in one go.
+ListResult<cCarType> CarTypeList(const char* procedure, const QString& sql, const SqlParams& params);
+
+// The word search as one statement testing both texts of every part number;
+// SearchProducts gives the same list.
+ListResult<cProduct> SearchProductsInOneStatement(const QString& SearchString, qint32 CarTypeID, qint32 ColorID,
+                                                  qint32 SizeID);
+
+// The user language, read anew for each statement and bound as a parameter.
+QString UserLang();
 // A whole number as a decimal literal, independent of any locale.
 QString Num(qint64 value);
 

@@ -144,13 +144,15 @@ Outcome Run(const char* procedure, Cursor cursor, const QString& sql, const SqlP
     return Outcome::Failed;
 }
 
-QString Literal(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+bool CheckSound(const char* procedure) {
+    if (!m_Database || !m_Database->Damaged())
+        return true;
+    const EngineError damage = m_Database->Damage();
+    RecordFailure(procedure, damage.Number(), damage.Text());
+    return false;
 }
 
-QString Lang() { return Literal(MainState().m_UserLang); }
+QString UserLang() { return MainState().m_UserLang; }
 
 QString Num(qint64 value) { return QString::number(value); }
 
@@ -165,10 +167,9 @@ ListResult<cCollection> GetCollections() {
                                        "tblUrvoCirclesOwner.Image "
                                        "FROM tblUrvoCirclesOwner INNER JOIN tblUrvoCirclesOwnerDescription "
                                        "ON tblUrvoCirclesOwner.ID = tblUrvoCirclesOwnerDescription.CirclesOwnerID "
-                                       "WHERE tblUrvoCirclesOwnerDescription.Lang = %1 "
-                                       "ORDER BY tblUrvoCirclesOwner.ID")
-                            .arg(Lang());
-    return RunList<cCollection>("GetCollections", sql, {}, [](const Recordset& rs) {
+                                       "WHERE tblUrvoCirclesOwnerDescription.Lang = ? "
+                                       "ORDER BY tblUrvoCirclesOwner.ID");
+    return RunList<cCollection>("GetCollections", sql, {UserLang()}, [](const Recordset& rs) {
         auto c = std::make_shared<cCollection>();
         c->ID = rs.GetLong(0);
         c->Description = rs.GetText(1);
@@ -184,10 +185,9 @@ ListResult<cCarType> GetCarTypes() {
                        "tblUrvoCarType.MopfType2, tblUrvoCarType.MopfDate2 "
                        "FROM tblUrvoCarType INNER JOIN tblUrvoCarTypeDescription "
                        "ON tblUrvoCarType.ID = tblUrvoCarTypeDescription.CarTypeID "
-                       "WHERE tblUrvoCarTypeDescription.Lang = %1 "
-                       "ORDER BY tblUrvoCarTypeDescription.DescriptionLong COLLATE URVO")
-            .arg(Lang());
-    return RunList<cCarType>("GetCarTypes", sql, {}, [](const Recordset& rs) {
+                       "WHERE tblUrvoCarTypeDescription.Lang = ? "
+                       "ORDER BY tblUrvoCarTypeDescription.DescriptionLong COLLATE URVO");
+    return RunList<cCarType>("GetCarTypes", sql, {UserLang()}, [](const Recordset& rs) {
         auto c = std::make_shared<cCarType>();
         c->ID = rs.GetLong(0);
         c->Description = rs.GetText(1);
@@ -202,10 +202,9 @@ ListResult<cCarType> GetCarTypes() {
 
 ListResult<cColor> GetColors() {
     const QString sql = QStringLiteral("SELECT tblUrvoColorDescription.ColorID, tblUrvoColorDescription.Description "
-                                       "FROM tblUrvoColorDescription WHERE tblUrvoColorDescription.Lang = %1 "
-                                       "ORDER BY tblUrvoColorDescription.Description COLLATE URVO")
-                            .arg(Lang());
-    return RunList<cColor>("GetColors", sql, {}, [](const Recordset& rs) {
+                                       "FROM tblUrvoColorDescription WHERE tblUrvoColorDescription.Lang = ? "
+                                       "ORDER BY tblUrvoColorDescription.Description COLLATE URVO");
+    return RunList<cColor>("GetColors", sql, {UserLang()}, [](const Recordset& rs) {
         auto c = std::make_shared<cColor>();
         c->ID = rs.GetLong(0);
         c->Description = rs.GetText(1);
@@ -215,10 +214,9 @@ ListResult<cColor> GetColors() {
 
 ListResult<cSize> GetSizes() {
     const QString sql = QStringLiteral("SELECT tblUrvoSizeDescription.SizeID, tblUrvoSizeDescription.Description "
-                                       "FROM tblUrvoSizeDescription WHERE tblUrvoSizeDescription.Lang = %1 "
-                                       "ORDER BY tblUrvoSizeDescription.Description COLLATE URVO")
-                            .arg(Lang());
-    return RunList<cSize>("GetSizes", sql, {}, [](const Recordset& rs) {
+                                       "FROM tblUrvoSizeDescription WHERE tblUrvoSizeDescription.Lang = ? "
+                                       "ORDER BY tblUrvoSizeDescription.Description COLLATE URVO");
+    return RunList<cSize>("GetSizes", sql, {UserLang()}, [](const Recordset& rs) {
         auto s = std::make_shared<cSize>();
         s->ID = rs.GetLong(0);
         s->Description = rs.GetText(1);
@@ -233,9 +231,8 @@ QString GetUIString(const QString& Key) {
     QString text = Key.isEmpty() ? QString() : MainState().m_UserLang + QLatin1Char(':') + Key;
     const QString sql =
         QStringLiteral("SELECT tblUrvoStrings.\"String\" FROM tblUrvoStrings "
-                       "WHERE tblUrvoStrings.\"Key\" = ? AND tblUrvoStrings.Lang = %1")
-            .arg(Lang());
-    const Outcome outcome = Run("GetUIString", Cursor::List, sql, {Key}, Rows::FirstOnly, [&](const Recordset& rs) {
+                       "WHERE tblUrvoStrings.\"Key\" = ? AND tblUrvoStrings.Lang = ?");
+    const Outcome outcome = Run("GetUIString", Cursor::List, sql, {Key, UserLang()}, Rows::FirstOnly, [&](const Recordset& rs) {
         if (!rs.IsNull(0))
             text = rs.GetText(0);
     });

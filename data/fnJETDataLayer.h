@@ -146,6 +146,16 @@ ListResult<cAPartNumbers> GetSparePartNumbers(qint32 ShrtU4Number);
 bool GetProductPath(qint32 ShrtU4Number, QString& Collection, QString& ProductGroup, QString& PartFamily,
                     QString& RangeGroup, QString& Product);
 
+// ---- Whole lists completed at once --------------------------------------
+//
+// For lists that are completed row by row: each entry ends as the per-row
+// method leaves it (cProduct::GetShortInfo, cProduct::GetCarTypes), read for
+// the whole list in a few statements.
+
+void GetProductsShortInfo(const CatalogueList<cProduct>& Products);
+// One entry per part number, in the order of Products.
+QList<ListResult<cCarType>> GetCarTypesOfProducts(const CatalogueList<cProduct>& Products);
+
 // ---- Word search and range-group filter ---------------------------------
 
 // The words of a search text: cut at single blanks, outer blanks removed,

@@ -24,8 +24,9 @@ const QLatin1String kLinkJoin("tblUrvoLinkCarTypeU4Numbers INNER JOIN tblUrvoU4N
 
 // A list of objects made from the ID in column 0 and completed by `fillIn`
 // (the class's own fill-in) for every kept row.
-template <class T, class FillIn> ListResult<T> IdList(const char* procedure, const QString& sql, FillIn fillIn) {
-    return RunList<T>(procedure, sql, {}, [&](const Recordset& rs) {
+template <class T, class FillIn>
+ListResult<T> IdList(const char* procedure, const QString& sql, const SqlParams& params, FillIn fillIn) {
+    return RunList<T>(procedure, sql, params, [&](const Recordset& rs) {
         auto o = std::make_shared<T>();
         o->ID = rs.GetLong(0);
         if (o->ID > 0)
@@ -38,45 +39,45 @@ template <class T, class FillIn> ListResult<T> IdList(const char* procedure, con
 
 ListResult<cProductGroup> GetProductGroupsOfCarType(qint32 CarTypeID) {
     const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.ProductGroupID FROM %1 "
-                                       "WHERE tblUrvoLinkCarTypeU4Numbers.CarTypeID = %2 "
+                                       "WHERE tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?1 "
                                        "GROUP BY tblUrvoLinkCarTypeU4Numbers.CarTypeID, tblUrvoU4Numbers.ProductGroupID")
-                            .arg(kLinkJoin, Num(CarTypeID));
-    return IdList<cProductGroup>("GetProductGroupsOfCarType", sql, [](cProductGroup& o) { o.GetProductGroup(); });
+                            .arg(kLinkJoin);
+    return IdList<cProductGroup>("GetProductGroupsOfCarType", sql, {CarTypeID}, [](cProductGroup& o) { o.GetProductGroup(); });
 }
 
 ListResult<cPartFamily> GetPartFamiliesOfCarType(qint32 CarTypeID, qint32 ProductGroupID) {
     const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.PartFamilyID FROM %1 "
-                                       "WHERE tblUrvoLinkCarTypeU4Numbers.CarTypeID = %2 "
-                                       "AND tblUrvoU4Numbers.ProductGroupID = %3 "
+                                       "WHERE tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?1 "
+                                       "AND tblUrvoU4Numbers.ProductGroupID = ?2 "
                                        "GROUP BY tblUrvoLinkCarTypeU4Numbers.CarTypeID, tblUrvoU4Numbers.ProductGroupID, "
                                        "tblUrvoU4Numbers.PartFamilyID")
-                            .arg(kLinkJoin, Num(CarTypeID), Num(ProductGroupID));
-    return IdList<cPartFamily>("GetPartFamiliesOfCarType", sql, [](cPartFamily& o) { o.GetPartFamily(); });
+                            .arg(kLinkJoin);
+    return IdList<cPartFamily>("GetPartFamiliesOfCarType", sql, {CarTypeID, ProductGroupID}, [](cPartFamily& o) { o.GetPartFamily(); });
 }
 
 ListResult<cRangeGroup> GetRangeGroupsOfCarType(qint32 CarTypeID, qint32 ProductGroupID, qint32 PartFamilyID) {
     const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.RangeGroupID FROM %1 "
-                                       "WHERE tblUrvoLinkCarTypeU4Numbers.CarTypeID = %2 "
-                                       "AND tblUrvoU4Numbers.ProductGroupID = %3 AND tblUrvoU4Numbers.PartFamilyID = %4 "
+                                       "WHERE tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?1 "
+                                       "AND tblUrvoU4Numbers.ProductGroupID = ?2 AND tblUrvoU4Numbers.PartFamilyID = ?3 "
                                        "GROUP BY tblUrvoLinkCarTypeU4Numbers.CarTypeID, tblUrvoU4Numbers.ProductGroupID, "
                                        "tblUrvoU4Numbers.PartFamilyID, tblUrvoU4Numbers.RangeGroupID")
-                            .arg(kLinkJoin, Num(CarTypeID), Num(ProductGroupID), Num(PartFamilyID));
-    return IdList<cRangeGroup>("GetRangeGroupsOfCarType", sql, [](cRangeGroup& o) { o.GetRangeGroup(); });
+                            .arg(kLinkJoin);
+    return IdList<cRangeGroup>("GetRangeGroupsOfCarType", sql, {CarTypeID, ProductGroupID, PartFamilyID}, [](cRangeGroup& o) { o.GetRangeGroup(); });
 }
 
 ListResult<cProduct> GetProductsOfCarType(qint32 CarTypeID, qint32 ProductGroupID, qint32 PartFamilyID,
                                           qint32 RangeGroupID) {
     const QString sql =
         QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number, tblUrvoU4Numbers.ProductID FROM %1 "
-                       "WHERE tblUrvoLinkCarTypeU4Numbers.CarTypeID = %2 "
-                       "AND tblUrvoU4Numbers.ProductGroupID = %3 AND tblUrvoU4Numbers.PartFamilyID = %4 "
-                       "AND tblUrvoU4Numbers.RangeGroupID = %5 "
+                       "WHERE tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?1 "
+                       "AND tblUrvoU4Numbers.ProductGroupID = ?2 AND tblUrvoU4Numbers.PartFamilyID = ?3 "
+                       "AND tblUrvoU4Numbers.RangeGroupID = ?4 "
                        "GROUP BY tblUrvoLinkCarTypeU4Numbers.CarTypeID, tblUrvoU4Numbers.ProductGroupID, "
                        "tblUrvoU4Numbers.PartFamilyID, tblUrvoU4Numbers.RangeGroupID, tblUrvoU4Numbers.ShrtU4Number, "
                        "tblUrvoU4Numbers.ProductID "
                        "ORDER BY tblUrvoU4Numbers.ShrtU4Number")
-            .arg(kLinkJoin, Num(CarTypeID), Num(ProductGroupID), Num(PartFamilyID), Num(RangeGroupID));
-    return RunList<cProduct>("GetProductsOfCarType", sql, {}, [](const Recordset& rs) {
+                            .arg(kLinkJoin);
+    return RunList<cProduct>("GetProductsOfCarType", sql, {CarTypeID, ProductGroupID, PartFamilyID, RangeGroupID}, [](const Recordset& rs) {
         auto p = std::make_shared<cProduct>();
         p->ID = rs.GetLong(0);
         p->ProductID = rs.GetLong(1);
@@ -90,12 +91,12 @@ ListResult<cSteering> GetSteeringsOfCarType(qint32 CarTypeID, qint32 RangeGroupI
     const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.SteeringID, tblUrvoSteering.Description "
                                        "FROM (%1) LEFT JOIN tblUrvoSteering "
                                        "ON tblUrvoU4Numbers.SteeringID = tblUrvoSteering.ID "
-                                       "WHERE tblUrvoU4Numbers.RangeGroupID = %2 "
-                                       "AND tblUrvoLinkCarTypeU4Numbers.CarTypeID = %3 "
+                                       "WHERE tblUrvoU4Numbers.RangeGroupID = ?1 "
+                                       "AND tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?2 "
                                        "GROUP BY tblUrvoU4Numbers.SteeringID, tblUrvoSteering.Description, "
                                        "tblUrvoLinkCarTypeU4Numbers.CarTypeID, tblUrvoU4Numbers.RangeGroupID")
-                            .arg(kLinkJoin, Num(RangeGroupID), Num(CarTypeID));
-    return RunList<cSteering>("GetSteeringsOfCarType", sql, {}, [](const Recordset& rs) {
+                            .arg(kLinkJoin);
+    return RunList<cSteering>("GetSteeringsOfCarType", sql, {RangeGroupID, CarTypeID}, [](const Recordset& rs) {
         auto s = std::make_shared<cSteering>();
         s->ID = rs.GetLong(0);
         s->Description = rs.GetText(1);
@@ -105,11 +106,11 @@ ListResult<cSteering> GetSteeringsOfCarType(qint32 CarTypeID, qint32 RangeGroupI
 
 ListResult<cColor> GetColorsOfCarType(qint32 CarTypeID, qint32 RangeGroupID) {
     const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.ColorID FROM %1 "
-                                       "WHERE tblUrvoU4Numbers.RangeGroupID = %2 "
-                                       "AND tblUrvoLinkCarTypeU4Numbers.CarTypeID = %3 "
+                                       "WHERE tblUrvoU4Numbers.RangeGroupID = ?1 "
+                                       "AND tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?2 "
                                        "GROUP BY tblUrvoU4Numbers.ColorID")
-                            .arg(kLinkJoin, Num(RangeGroupID), Num(CarTypeID));
-    return IdList<cColor>("GetColorsOfCarType", sql, [](cColor& o) { o.GetColor(); });
+                            .arg(kLinkJoin);
+    return IdList<cColor>("GetColorsOfCarType", sql, {RangeGroupID, CarTypeID}, [](cColor& o) { o.GetColor(); });
 }
 
 ListResult<cSize> GetSizesOfCarType(qint32 CarTypeID, qint32 RangeGroupID) {
@@ -118,12 +119,11 @@ ListResult<cSize> GetSizesOfCarType(qint32 CarTypeID, qint32 RangeGroupID) {
                                        "ON tblUrvoLinkCarTypeU4Numbers.LinkID = tblUrvoLinkSizeU4Numbers.LinkID) "
                                        "INNER JOIN tblUrvoU4Numbers "
                                        "ON tblUrvoLinkSizeU4Numbers.LinkID = tblUrvoU4Numbers.ShrtU4Number "
-                                       "WHERE tblUrvoU4Numbers.RangeGroupID = %1 "
-                                       "AND tblUrvoLinkCarTypeU4Numbers.CarTypeID = %2 "
+                                       "WHERE tblUrvoU4Numbers.RangeGroupID = ?1 "
+                                       "AND tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?2 "
                                        "GROUP BY tblUrvoLinkSizeU4Numbers.SizeID, "
-                                       "tblUrvoLinkCarTypeU4Numbers.CarTypeID, tblUrvoU4Numbers.RangeGroupID")
-                            .arg(Num(RangeGroupID), Num(CarTypeID));
-    return IdList<cSize>("GetSizesOfCarType", sql, [](cSize& o) { o.GetSize(); });
+                                       "tblUrvoLinkCarTypeU4Numbers.CarTypeID, tblUrvoU4Numbers.RangeGroupID");
+    return IdList<cSize>("GetSizesOfCarType", sql, {RangeGroupID, CarTypeID}, [](cSize& o) { o.GetSize(); });
 }
 
 } // namespace fnJETDataLayer

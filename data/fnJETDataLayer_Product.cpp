@@ -19,26 +19,19 @@ using namespace Query;
 
 void GetProductDescription(qint32 ProductID, QString& Description) {
     const QString sql = QStringLiteral("SELECT tblUrvoProductDescription.Description FROM tblUrvoProductDescription "
-                                       "WHERE tblUrvoProductDescription.Lang = %1 "
-                                       "AND tblUrvoProductDescription.ProductID = %2")
-                            .arg(Lang(), Num(ProductID));
-    Run("GetProductDescription", Cursor::Detail, sql, {}, Rows::FirstOnly,
+                                       "WHERE tblUrvoProductDescription.Lang = ?1 "
+                                       "AND tblUrvoProductDescription.ProductID = ?2");
+    Run("GetProductDescription", Cursor::Detail, sql, {UserLang(), ProductID}, Rows::FirstOnly,
         [&](const Recordset& rs) { Description = rs.GetText(0); });
 }
 
 ListResult<cCarType> GetCarTypesOfProduct(qint32 ShrtU4Number) {
     // The condition on CarTypeID keeps only IDs above 0, so every row is kept.
     const QString sql = QStringLiteral("SELECT tblUrvoLinkCarTypeU4Numbers.CarTypeID FROM tblUrvoLinkCarTypeU4Numbers "
-                                       "WHERE tblUrvoLinkCarTypeU4Numbers.LinkID = %1 "
+                                       "WHERE tblUrvoLinkCarTypeU4Numbers.LinkID = ?1 "
                                        "AND tblUrvoLinkCarTypeU4Numbers.CarTypeID > 0 "
-                                       "GROUP BY tblUrvoLinkCarTypeU4Numbers.CarTypeID")
-                            .arg(Num(ShrtU4Number));
-    return RunList<cCarType>("GetCarTypesOfProduct", sql, {}, [](const Recordset& rs) {
-        auto c = std::make_shared<cCarType>();
-        c->ID = rs.GetLong(0);
-        c->GetCarType();
-        return c;
-    });
+                                       "GROUP BY tblUrvoLinkCarTypeU4Numbers.CarTypeID");
+    return CarTypeList("GetCarTypesOfProduct", sql, {ShrtU4Number});
 }
 
 void GetProductShortInfo(qint32 ShrtU4Number, QString& Steering, QString& Color, QString& Size,
@@ -49,9 +42,8 @@ void GetProductShortInfo(qint32 ShrtU4Number, QString& Steering, QString& Color,
     const QString keySql = QStringLiteral("SELECT tblUrvoSteering.Description, tblUrvoU4Numbers.ColorID "
                                           "FROM tblUrvoU4Numbers LEFT JOIN tblUrvoSteering "
                                           "ON tblUrvoU4Numbers.SteeringID = tblUrvoSteering.ID "
-                                          "WHERE tblUrvoU4Numbers.ShrtU4Number = %1")
-                               .arg(Num(ShrtU4Number));
-    if (Run(procedure, Cursor::Detail, keySql, {}, Rows::FirstOnly, [&](const Recordset& rs) {
+                                          "WHERE tblUrvoU4Numbers.ShrtU4Number = ?1");
+    if (Run(procedure, Cursor::Detail, keySql, {ShrtU4Number}, Rows::FirstOnly, [&](const Recordset& rs) {
             Steering = rs.GetText(0);
             colorID = rs.GetLong(1);
         }) != Outcome::Read)
@@ -60,9 +52,8 @@ void GetProductShortInfo(qint32 ShrtU4Number, QString& Steering, QString& Color,
     if (colorID > 0) {
         const QString colorSql =
             QStringLiteral("SELECT tblUrvoColorDescription.Description FROM tblUrvoColorDescription "
-                           "WHERE tblUrvoColorDescription.Lang = %1 AND tblUrvoColorDescription.ColorID = %2")
-                .arg(Lang(), Num(colorID));
-        if (Run(procedure, Cursor::Detail, colorSql, {}, Rows::FirstOnly,
+                           "WHERE tblUrvoColorDescription.Lang = ?1 AND tblUrvoColorDescription.ColorID = ?2");
+        if (Run(procedure, Cursor::Detail, colorSql, {UserLang(), colorID}, Rows::FirstOnly,
                 [&](const Recordset& rs) { Color = rs.GetText(0); }) != Outcome::Read)
             return;
     } else {
@@ -74,13 +65,12 @@ void GetProductShortInfo(qint32 ShrtU4Number, QString& Steering, QString& Color,
     const QString sizeSql = QStringLiteral("SELECT tblUrvoSizeDescription.Description "
                                            "FROM tblUrvoLinkSizeU4Numbers LEFT JOIN tblUrvoSizeDescription "
                                            "ON tblUrvoLinkSizeU4Numbers.SizeID = tblUrvoSizeDescription.SizeID "
-                                           "WHERE tblUrvoLinkSizeU4Numbers.LinkID = %1 "
-                                           "AND tblUrvoSizeDescription.Lang = %2 "
-                                           "GROUP BY tblUrvoSizeDescription.Description COLLATE URVO")
-                                .arg(Num(ShrtU4Number), Lang());
+                                           "WHERE tblUrvoLinkSizeU4Numbers.LinkID = ?1 "
+                                           "AND tblUrvoSizeDescription.Lang = ?2 "
+                                           "GROUP BY tblUrvoSizeDescription.Description COLLATE URVO");
     bool first = true;
     bool joined = false;
-    if (Run(procedure, Cursor::Detail, sizeSql, {}, Rows::All, [&](const Recordset& rs) {
+    if (Run(procedure, Cursor::Detail, sizeSql, {ShrtU4Number, UserLang()}, Rows::All, [&](const Recordset& rs) {
             if (first) {
                 Size.clear();
                 first = false;
@@ -97,10 +87,9 @@ void GetProductShortInfo(qint32 ShrtU4Number, QString& Steering, QString& Color,
     const QString descriptionSql = QStringLiteral("SELECT tblUrvoProductDescription.Description "
                                                   "FROM tblUrvoU4Numbers LEFT JOIN tblUrvoProductDescription "
                                                   "ON tblUrvoU4Numbers.ProductID = tblUrvoProductDescription.ProductID "
-                                                  "WHERE tblUrvoProductDescription.Lang = %1 "
-                                                  "AND tblUrvoU4Numbers.ShrtU4Number = %2")
-                                       .arg(Lang(), Num(ShrtU4Number));
-    Run(procedure, Cursor::Detail, descriptionSql, {}, Rows::FirstOnly,
+                                                  "WHERE tblUrvoProductDescription.Lang = ?1 "
+                                                  "AND tblUrvoU4Numbers.ShrtU4Number = ?2");
+    Run(procedure, Cursor::Detail, descriptionSql, {UserLang(), ShrtU4Number}, Rows::FirstOnly,
         [&](const Recordset& rs) { Description = rs.GetText(0); });
 }
 
@@ -109,9 +98,8 @@ qint32 GetCollectionIDOfProduct(qint32 ShrtU4Number) {
     const QString sql = QStringLiteral("SELECT tblUrvoProductGroup.CirclesOwnerID "
                                        "FROM tblUrvoU4Numbers INNER JOIN tblUrvoProductGroup "
                                        "ON tblUrvoU4Numbers.ProductGroupID = tblUrvoProductGroup.ID "
-                                       "WHERE tblUrvoU4Numbers.ShrtU4Number = %1")
-                            .arg(Num(ShrtU4Number));
-    if (Run("GetCollectionIDOfProduct", Cursor::List, sql, {}, Rows::FirstOnly,
+                                       "WHERE tblUrvoU4Numbers.ShrtU4Number = ?1");
+    if (Run("GetCollectionIDOfProduct", Cursor::List, sql, {ShrtU4Number}, Rows::FirstOnly,
             [&](const Recordset& rs) { result = rs.GetLong(0); }) != Outcome::Read)
         return 0;
     return result;
@@ -133,8 +121,8 @@ QString FormatPrice(double value) {
 
 // One text column of the row with the given ID; NULL gives the empty text,
 // no row leaves `out` as it was. False on a failure.
-bool ReadText(const char* procedure, const QString& sql, QString& out) {
-    return Run(procedure, Cursor::Detail, sql, {}, Rows::FirstOnly,
+bool ReadText(const char* procedure, const QString& sql, const SqlParams& params, QString& out) {
+    return Run(procedure, Cursor::Detail, sql, params, Rows::FirstOnly,
                [&](const Recordset& rs) { out = rs.GetText(0); }) == Outcome::Read;
 }
 
@@ -157,10 +145,9 @@ void GetProductInfo(qint32 ShrtU4Number, QString& Steering, QString& Classificat
                        "ON tblUrvoU4Numbers.SteeringID = tblUrvoSteering.ID) "
                        "LEFT JOIN tblUrvoU4NumberTypeDescription "
                        "ON (tblUrvoU4Numbers.U4NumberTypeID = tblUrvoU4NumberTypeDescription.ProductTypeID "
-                       "AND tblUrvoU4NumberTypeDescription.Lang = %1) "
-                       "WHERE tblUrvoU4Numbers.ShrtU4Number = %2")
-            .arg(Lang(), Num(ShrtU4Number));
-    if (Run(procedure, Cursor::Detail, mainSql, {}, Rows::FirstOnly, [&](const Recordset& rs) {
+                       "AND tblUrvoU4NumberTypeDescription.Lang = ?1) "
+                       "WHERE tblUrvoU4Numbers.ShrtU4Number = ?2");
+    if (Run(procedure, Cursor::Detail, mainSql, {UserLang(), ShrtU4Number}, Rows::FirstOnly, [&](const Recordset& rs) {
             Steering = rs.GetText(0);
             Classification = rs.GetText(1);
             Image = rs.GetText(2);
@@ -173,8 +160,8 @@ void GetProductInfo(qint32 ShrtU4Number, QString& Steering, QString& Classificat
     if (colorID > 0) {
         if (!ReadText(procedure,
                       QStringLiteral("SELECT tblUrvoColorDescription.Description FROM tblUrvoColorDescription "
-                                     "WHERE tblUrvoColorDescription.Lang = %1 AND tblUrvoColorDescription.ColorID = %2")
-                          .arg(Lang(), Num(colorID)),
+                                     "WHERE tblUrvoColorDescription.Lang = ?1 AND tblUrvoColorDescription.ColorID = ?2"),
+                      {UserLang(), colorID},
                       Color))
             return;
     } else {
@@ -185,16 +172,16 @@ void GetProductInfo(qint32 ShrtU4Number, QString& Steering, QString& Classificat
                   QStringLiteral("SELECT tblUrvoSizeDescription.Description "
                                  "FROM tblUrvoLinkSizeU4Numbers INNER JOIN tblUrvoSizeDescription "
                                  "ON tblUrvoLinkSizeU4Numbers.SizeID = tblUrvoSizeDescription.SizeID "
-                                 "WHERE tblUrvoLinkSizeU4Numbers.LinkID = %1 AND tblUrvoSizeDescription.Lang = %2")
-                      .arg(Num(ShrtU4Number), Lang()),
+                                 "WHERE tblUrvoLinkSizeU4Numbers.LinkID = ?1 AND tblUrvoSizeDescription.Lang = ?2"),
+                      {ShrtU4Number, UserLang()},
                   Size))
         return;
 
     if (producerID > 0) {
         if (!ReadText(procedure,
                       QStringLiteral("SELECT tblUrvoProducer.Description FROM tblUrvoProducer "
-                                     "WHERE tblUrvoProducer.ID = %1")
-                          .arg(Num(producerID)),
+                                     "WHERE tblUrvoProducer.ID = ?1"),
+                      {producerID},
                       Producer))
             return;
     } else {
@@ -204,8 +191,8 @@ void GetProductInfo(qint32 ShrtU4Number, QString& Steering, QString& Classificat
     if (countryID > 0) {
         if (!ReadText(procedure,
                       QStringLiteral("SELECT tblUrvoCountry.Description FROM tblUrvoCountry "
-                                     "WHERE tblUrvoCountry.ID = %1")
-                          .arg(Num(countryID)),
+                                     "WHERE tblUrvoCountry.ID = ?1"),
+                      {countryID},
                       ProduceCountry))
             return;
     } else {
@@ -213,16 +200,15 @@ void GetProductInfo(qint32 ShrtU4Number, QString& Steering, QString& Classificat
     }
 
     if (!ReadText(procedure,
-                  QStringLiteral("SELECT tblUrvoCountry.Currency FROM tblUrvoCountry WHERE tblUrvoCountry.ID = %1")
-                      .arg(Num(country)),
+                  QStringLiteral("SELECT tblUrvoCountry.Currency FROM tblUrvoCountry WHERE tblUrvoCountry.ID = ?1"),
+                      {country},
                   PriceSymbol))
         return;
 
     const QString priceSql = QStringLiteral("SELECT tblUrvoCountryPrices.Price, tblUrvoCountryPrices.RG "
-                                            "FROM tblUrvoCountryPrices WHERE tblUrvoCountryPrices.CountryID = %1 "
-                                            "AND tblUrvoCountryPrices.ShrtU4Number = %2")
-                                 .arg(Num(country), Num(ShrtU4Number));
-    if (Run(procedure, Cursor::Detail, priceSql, {}, Rows::FirstOnly, [&](const Recordset& rs) {
+                                            "FROM tblUrvoCountryPrices WHERE tblUrvoCountryPrices.CountryID = ?1 "
+                                            "AND tblUrvoCountryPrices.ShrtU4Number = ?2");
+    if (Run(procedure, Cursor::Detail, priceSql, {country, ShrtU4Number}, Rows::FirstOnly, [&](const Recordset& rs) {
             if (rs.IsNull(0)) {
                 Price.clear();
             } else {
@@ -257,22 +243,21 @@ QString GetProductPicture(qint32 ShrtU4Number, qint32 /*RangeGroupID*/, qint32 C
     QString name;
     const QString firstSql =
         CarTypeID > 0 ? QStringLiteral("SELECT tblUrvoLinkCarTypeU4Numbers.Image FROM tblUrvoLinkCarTypeU4Numbers "
-                                       "WHERE tblUrvoLinkCarTypeU4Numbers.LinkID = %1 "
-                                       "AND tblUrvoLinkCarTypeU4Numbers.CarTypeID = %2")
-                            .arg(Num(ShrtU4Number), Num(CarTypeID))
+                                       "WHERE tblUrvoLinkCarTypeU4Numbers.LinkID = ?1 "
+                                       "AND tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?2")
                       : QStringLiteral("SELECT tblUrvoU4Numbers.Image FROM tblUrvoU4Numbers "
-                                       "WHERE tblUrvoU4Numbers.ShrtU4Number = %1")
-                            .arg(Num(ShrtU4Number));
-    if (Run(procedure, Cursor::List, firstSql, {}, Rows::FirstOnly,
+                                       "WHERE tblUrvoU4Numbers.ShrtU4Number = ?1");
+    const SqlParams firstParams =
+        CarTypeID > 0 ? SqlParams{ShrtU4Number, CarTypeID} : SqlParams{ShrtU4Number};
+    if (Run(procedure, Cursor::List, firstSql, firstParams, Rows::FirstOnly,
             [&](const Recordset& rs) { name = rs.GetText(0); }) != Outcome::Read)
         return QString();
     if (name.isEmpty()) {
         const QString rangeGroupSql = QStringLiteral("SELECT tblUrvoRangeGroup.Image "
                                                      "FROM tblUrvoU4Numbers INNER JOIN tblUrvoRangeGroup "
                                                      "ON tblUrvoU4Numbers.RangeGroupID = tblUrvoRangeGroup.ID "
-                                                     "WHERE tblUrvoU4Numbers.ShrtU4Number = %1")
-                                          .arg(Num(ShrtU4Number));
-        if (Run(procedure, Cursor::List, rangeGroupSql, {}, Rows::FirstOnly,
+                                                     "WHERE tblUrvoU4Numbers.ShrtU4Number = ?1");
+        if (Run(procedure, Cursor::List, rangeGroupSql, {ShrtU4Number}, Rows::FirstOnly,
                 [&](const Recordset& rs) { name = rs.GetText(0); }) != Outcome::Read)
             return QString();
     }
@@ -314,12 +299,11 @@ ListResult<cRemark> GetProductRemarks(qint32 ShrtU4Number) {
                        "INNER JOIN tblUrvoRemarksDescription "
                        "ON tblUrvoLinkRemarksU4Numbers.RemarksID = tblUrvoRemarksDescription.RemarksID) "
                        "INNER JOIN tblUrvoCarType ON tblUrvoCarTypeDescription.CarTypeID = tblUrvoCarType.ID "
-                       "WHERE tblUrvoLinkRemarksU4Numbers.LinkID = %1 AND tblUrvoCarTypeDescription.Lang = %2 "
-                       "AND tblUrvoRemarksDescription.Lang = %2 "
-                       "ORDER BY tblUrvoCarTypeDescription.Description COLLATE URVO")
-            .arg(Num(ShrtU4Number), Lang());
+                       "WHERE tblUrvoLinkRemarksU4Numbers.LinkID = ?1 AND tblUrvoCarTypeDescription.Lang = ?2 "
+                       "AND tblUrvoRemarksDescription.Lang = ?2 "
+                       "ORDER BY tblUrvoCarTypeDescription.Description COLLATE URVO");
     CatalogueList<cRemark> list;
-    const Outcome outcome = Run("GetProductRemarks", Cursor::List, sql, {}, Rows::All, [&](const Recordset& rs) {
+    const Outcome outcome = Run("GetProductRemarks", Cursor::List, sql, {ShrtU4Number, UserLang()}, Rows::All, [&](const Recordset& rs) {
         auto r = std::make_shared<cRemark>();
         r->sCarType = rs.GetText(0);
         r->sRemark = rs.GetText(1);
@@ -339,10 +323,9 @@ ListResult<cRemark> GetProductRemarks(qint32 ShrtU4Number) {
 
 ListResult<cAPartNumbers> GetSparePartNumbers(qint32 ShrtU4Number) {
     const QString sql = QStringLiteral("SELECT tblUrvoSpareParts.SparePartNumber01, tblUrvoSpareParts.SparePartNumber02 "
-                                       "FROM tblUrvoSpareParts WHERE tblUrvoSpareParts.LinkID = %1")
-                            .arg(Num(ShrtU4Number));
+                                       "FROM tblUrvoSpareParts WHERE tblUrvoSpareParts.LinkID = ?1");
     CatalogueList<cAPartNumbers> list;
-    const Outcome outcome = Run("GetSparePartNumbers", Cursor::List, sql, {}, Rows::All, [&](const Recordset& rs) {
+    const Outcome outcome = Run("GetSparePartNumbers", Cursor::List, sql, {ShrtU4Number}, Rows::All, [&](const Recordset& rs) {
         auto a = std::make_shared<cAPartNumbers>();
         a->APartNumber1 = rs.GetText(0);
         a->APartNumber2 = rs.GetText(1);
@@ -370,13 +353,12 @@ bool GetProductPath(qint32 ShrtU4Number, QString& Collection, QString& ProductGr
                        "INNER JOIN tblUrvoProductGroup ON tblUrvoU4Numbers.ProductGroupID = tblUrvoProductGroup.ID) "
                        "INNER JOIN tblUrvoCirclesOwnerDescription "
                        "ON tblUrvoProductGroup.CirclesOwnerID = tblUrvoCirclesOwnerDescription.CirclesOwnerID "
-                       "WHERE tblUrvoCirclesOwnerDescription.Lang = %1 AND tblUrvoProductGroupDescription.Lang = %1 "
-                       "AND tblUrvoPartFamilyDescription.Lang = %1 AND tblUrvoRangeGroupDescription.Lang = %1 "
-                       "AND tblUrvoProductDescription.Lang = %1 AND tblUrvoU4Numbers.ShrtU4Number = %2")
-            .arg(Lang(), Num(ShrtU4Number));
+                       "WHERE tblUrvoCirclesOwnerDescription.Lang = ?1 AND tblUrvoProductGroupDescription.Lang = ?1 "
+                       "AND tblUrvoPartFamilyDescription.Lang = ?1 AND tblUrvoRangeGroupDescription.Lang = ?1 "
+                       "AND tblUrvoProductDescription.Lang = ?1 AND tblUrvoU4Numbers.ShrtU4Number = ?2");
     // Found only once the whole row has been read.
     bool found = false;
-    const Outcome outcome = Run("GetProductPath", Cursor::Detail, sql, {}, Rows::FirstOnly, [&](const Recordset& rs) {
+    const Outcome outcome = Run("GetProductPath", Cursor::Detail, sql, {UserLang(), ShrtU4Number}, Rows::FirstOnly, [&](const Recordset& rs) {
         Collection = rs.GetText(0);
         ProductGroup = rs.GetText(1);
         PartFamily = rs.GetText(2);

@@ -23,9 +23,8 @@ void GetRangeGroupData(qint32 ID, qint32& PartFamilyID, QString& Description) {
     const QString sql = QStringLiteral("SELECT tblUrvoRangeGroup.PartFamilyID, tblUrvoRangeGroupDescription.Description "
                                        "FROM tblUrvoRangeGroup INNER JOIN tblUrvoRangeGroupDescription "
                                        "ON tblUrvoRangeGroup.ID = tblUrvoRangeGroupDescription.RangeGroupID "
-                                       "WHERE tblUrvoRangeGroupDescription.Lang = %1 AND tblUrvoRangeGroup.ID = %2")
-                            .arg(Lang(), Num(ID));
-    Run("GetRangeGroupData", Cursor::Detail, sql, {}, Rows::FirstOnly, [&](const Recordset& rs) {
+                                       "WHERE tblUrvoRangeGroupDescription.Lang = ?1 AND tblUrvoRangeGroup.ID = ?2");
+    Run("GetRangeGroupData", Cursor::Detail, sql, {UserLang(), ID}, Rows::FirstOnly, [&](const Recordset& rs) {
         PartFamilyID = rs.GetLong(0);
         Description = rs.GetText(1);
     });
@@ -33,9 +32,8 @@ void GetRangeGroupData(qint32 ID, qint32& PartFamilyID, QString& Description) {
 
 void GetRangeGroupProducerAndImage(qint32 ID, QString& Image, std::optional<QStringList>& Producers) {
     const QString imageSql =
-        QStringLiteral("SELECT tblUrvoRangeGroup.Image FROM tblUrvoRangeGroup WHERE tblUrvoRangeGroup.ID = %1")
-            .arg(Num(ID));
-    if (Run("GetRangeGroupProducerAndImage", Cursor::Detail, imageSql, {}, Rows::FirstOnly,
+        QStringLiteral("SELECT tblUrvoRangeGroup.Image FROM tblUrvoRangeGroup WHERE tblUrvoRangeGroup.ID = ?1");
+    if (Run("GetRangeGroupProducerAndImage", Cursor::Detail, imageSql, {ID}, Rows::FirstOnly,
             [&](const Recordset& rs) { Image = rs.GetText(0); }) != Outcome::Read)
         return;
 
@@ -43,12 +41,11 @@ void GetRangeGroupProducerAndImage(qint32 ID, QString& Image, std::optional<QStr
     const QString producerSql =
         QStringLiteral("SELECT tblUrvoProducer.Description FROM tblUrvoU4Numbers INNER JOIN tblUrvoProducer "
                        "ON tblUrvoU4Numbers.ProducerID = tblUrvoProducer.ID "
-                       "WHERE tblUrvoU4Numbers.RangeGroupID = %1 "
+                       "WHERE tblUrvoU4Numbers.RangeGroupID = ?1 "
                        "GROUP BY tblUrvoProducer.Description COLLATE URVO, tblUrvoU4Numbers.RangeGroupID "
-                       "ORDER BY tblUrvoProducer.Description COLLATE URVO")
-            .arg(Num(ID));
+                       "ORDER BY tblUrvoProducer.Description COLLATE URVO");
     QStringList names;
-    if (Run("GetRangeGroupProducerAndImage", Cursor::Detail, producerSql, {}, Rows::All,
+    if (Run("GetRangeGroupProducerAndImage", Cursor::Detail, producerSql, {ID}, Rows::All,
             [&](const Recordset& rs) { names << rs.GetText(0); }) != Outcome::Read)
         return;
     Producers = names;
@@ -59,10 +56,9 @@ ListResult<cProduct> GetProductsOfRangeGroup(qint32 RangeGroupID) {
                                        "tblUrvoProductDescription.Description "
                                        "FROM tblUrvoU4Numbers INNER JOIN tblUrvoProductDescription "
                                        "ON tblUrvoU4Numbers.ProductID = tblUrvoProductDescription.ProductID "
-                                       "WHERE tblUrvoProductDescription.Lang = %1 AND tblUrvoU4Numbers.RangeGroupID = %2 "
-                                       "ORDER BY tblUrvoU4Numbers.ShrtU4Number")
-                            .arg(Lang(), Num(RangeGroupID));
-    return RunList<cProduct>("GetProductsOfRangeGroup", sql, {}, [&](const Recordset& rs) {
+                                       "WHERE tblUrvoProductDescription.Lang = ?1 AND tblUrvoU4Numbers.RangeGroupID = ?2 "
+                                       "ORDER BY tblUrvoU4Numbers.ShrtU4Number");
+    return RunList<cProduct>("GetProductsOfRangeGroup", sql, {UserLang(), RangeGroupID}, [&](const Recordset& rs) {
         auto p = std::make_shared<cProduct>();
         p->RangeGroupID = RangeGroupID;
         p->ID = rs.GetLong(0);
@@ -76,26 +72,18 @@ ListResult<cCarType> GetCarTypesOfRangeGroup(qint32 RangeGroupID) {
     const QString sql = QStringLiteral("SELECT tblUrvoLinkCarTypeU4Numbers.CarTypeID "
                                        "FROM tblUrvoU4Numbers INNER JOIN tblUrvoLinkCarTypeU4Numbers "
                                        "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkCarTypeU4Numbers.LinkID "
-                                       "WHERE tblUrvoU4Numbers.RangeGroupID = %1 "
-                                       "GROUP BY tblUrvoLinkCarTypeU4Numbers.CarTypeID")
-                            .arg(Num(RangeGroupID));
-    return RunList<cCarType>("GetCarTypesOfRangeGroup", sql, {}, [](const Recordset& rs) {
-        auto c = std::make_shared<cCarType>();
-        c->ID = rs.GetLong(0);
-        if (c->ID > 0)
-            c->GetCarType();
-        return c;
-    });
+                                       "WHERE tblUrvoU4Numbers.RangeGroupID = ?1 "
+                                       "GROUP BY tblUrvoLinkCarTypeU4Numbers.CarTypeID");
+    return CarTypeList("GetCarTypesOfRangeGroup", sql, {RangeGroupID});
 }
 
 ListResult<cSteering> GetSteeringsOfRangeGroup(qint32 RangeGroupID) {
     const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.SteeringID, tblUrvoSteering.Description "
                                        "FROM tblUrvoU4Numbers LEFT JOIN tblUrvoSteering "
                                        "ON tblUrvoU4Numbers.SteeringID = tblUrvoSteering.ID "
-                                       "WHERE tblUrvoU4Numbers.RangeGroupID = %1 "
-                                       "GROUP BY tblUrvoU4Numbers.SteeringID, tblUrvoSteering.Description")
-                            .arg(Num(RangeGroupID));
-    return RunList<cSteering>("GetSteeringsOfRangeGroup", sql, {}, [](const Recordset& rs) {
+                                       "WHERE tblUrvoU4Numbers.RangeGroupID = ?1 "
+                                       "GROUP BY tblUrvoU4Numbers.SteeringID, tblUrvoSteering.Description");
+    return RunList<cSteering>("GetSteeringsOfRangeGroup", sql, {RangeGroupID}, [](const Recordset& rs) {
         auto s = std::make_shared<cSteering>();
         s->ID = rs.GetLong(0);
         s->Description = rs.GetText(1);
@@ -105,9 +93,8 @@ ListResult<cSteering> GetSteeringsOfRangeGroup(qint32 RangeGroupID) {
 
 ListResult<cColor> GetColorsOfRangeGroup(qint32 RangeGroupID) {
     const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.ColorID FROM tblUrvoU4Numbers "
-                                       "WHERE tblUrvoU4Numbers.RangeGroupID = %1 GROUP BY tblUrvoU4Numbers.ColorID")
-                            .arg(Num(RangeGroupID));
-    return RunList<cColor>("GetColorsOfRangeGroup", sql, {}, [](const Recordset& rs) {
+                                       "WHERE tblUrvoU4Numbers.RangeGroupID = ?1 GROUP BY tblUrvoU4Numbers.ColorID");
+    return RunList<cColor>("GetColorsOfRangeGroup", sql, {RangeGroupID}, [](const Recordset& rs) {
         auto c = std::make_shared<cColor>();
         c->ID = rs.GetLong(0);
         if (c->ID > 0)
@@ -120,10 +107,9 @@ ListResult<cSize> GetSizesOfRangeGroup(qint32 RangeGroupID) {
     const QString sql = QStringLiteral("SELECT tblUrvoLinkSizeU4Numbers.SizeID "
                                        "FROM tblUrvoU4Numbers INNER JOIN tblUrvoLinkSizeU4Numbers "
                                        "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID "
-                                       "WHERE tblUrvoU4Numbers.RangeGroupID = %1 "
-                                       "GROUP BY tblUrvoLinkSizeU4Numbers.SizeID, tblUrvoU4Numbers.RangeGroupID")
-                            .arg(Num(RangeGroupID));
-    return RunList<cSize>("GetSizesOfRangeGroup", sql, {}, [](const Recordset& rs) {
+                                       "WHERE tblUrvoU4Numbers.RangeGroupID = ?1 "
+                                       "GROUP BY tblUrvoLinkSizeU4Numbers.SizeID, tblUrvoU4Numbers.RangeGroupID");
+    return RunList<cSize>("GetSizesOfRangeGroup", sql, {RangeGroupID}, [](const Recordset& rs) {
         auto s = std::make_shared<cSize>();
         s->ID = rs.GetLong(0);
         if (s->ID > 0)
@@ -136,17 +122,15 @@ ListResult<cSize> GetSizesOfRangeGroup(qint32 RangeGroupID) {
 
 void GetSizeDescription(qint32 ID, QString& Description) {
     const QString sql = QStringLiteral("SELECT tblUrvoSizeDescription.Description FROM tblUrvoSizeDescription "
-                                       "WHERE tblUrvoSizeDescription.Lang = %1 AND tblUrvoSizeDescription.SizeID = %2")
-                            .arg(Lang(), Num(ID));
-    Run("GetSizeDescription", Cursor::Detail, sql, {}, Rows::FirstOnly,
+                                       "WHERE tblUrvoSizeDescription.Lang = ?1 AND tblUrvoSizeDescription.SizeID = ?2");
+    Run("GetSizeDescription", Cursor::Detail, sql, {UserLang(), ID}, Rows::FirstOnly,
         [&](const Recordset& rs) { Description = rs.GetText(0); });
 }
 
 void GetColorDescription(qint32 ID, QString& Description) {
     const QString sql = QStringLiteral("SELECT tblUrvoColorDescription.Description FROM tblUrvoColorDescription "
-                                       "WHERE tblUrvoColorDescription.Lang = %1 AND tblUrvoColorDescription.ColorID = %2")
-                            .arg(Lang(), Num(ID));
-    Run("GetColorDescription", Cursor::Detail, sql, {}, Rows::FirstOnly,
+                                       "WHERE tblUrvoColorDescription.Lang = ?1 AND tblUrvoColorDescription.ColorID = ?2");
+    Run("GetColorDescription", Cursor::Detail, sql, {UserLang(), ID}, Rows::FirstOnly,
         [&](const Recordset& rs) { Description = rs.GetText(0); });
 }
 
@@ -158,9 +142,8 @@ void GetCarTypeData(qint32 ID, QString& Description, QString& DescriptionLong, q
                        "tblUrvoCarType.MopfDate2 "
                        "FROM tblUrvoCarType INNER JOIN tblUrvoCarTypeDescription "
                        "ON tblUrvoCarType.ID = tblUrvoCarTypeDescription.CarTypeID "
-                       "WHERE tblUrvoCarTypeDescription.Lang = %1 AND tblUrvoCarTypeDescription.CarTypeID = %2")
-            .arg(Lang(), Num(ID));
-    Run("GetCarTypeData", Cursor::Detail, sql, {}, Rows::FirstOnly, [&](const Recordset& rs) {
+                       "WHERE tblUrvoCarTypeDescription.Lang = ?1 AND tblUrvoCarTypeDescription.CarTypeID = ?2");
+    Run("GetCarTypeData", Cursor::Detail, sql, {UserLang(), ID}, Rows::FirstOnly, [&](const Recordset& rs) {
         Description = rs.GetText(0);
         DescriptionLong = rs.GetText(1);
         MopfType = rs.GetLong(2);

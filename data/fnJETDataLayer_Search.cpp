@@ -3,7 +3,14 @@
 #include "fnJETDataLayer.h"
 
 #include "QueryRunner.h"
+#include "JetPattern.h"
 #include "cProduct.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace fnJETDataLayer {
 
@@ -21,10 +28,9 @@ QString BuildSizeFilter(qint32 SizeID) {
     bool textIsNull = false;
     QString text;
     const QString textSql = QStringLiteral("SELECT tblUrvoSizeDescription.Description FROM tblUrvoSizeDescription "
-                                           "WHERE tblUrvoSizeDescription.SizeID = %1 "
-                                           "AND tblUrvoSizeDescription.Lang = %2")
-                                .arg(Num(SizeID), Lang());
-    Outcome outcome = Run(procedure, Cursor::List, textSql, {}, Rows::FirstOnly, [&](const Recordset& rs) {
+                                           "WHERE tblUrvoSizeDescription.SizeID = ?1 "
+                                           "AND tblUrvoSizeDescription.Lang = ?2");
+    Outcome outcome = Run(procedure, Cursor::List, textSql, {SizeID, UserLang()}, Rows::FirstOnly, [&](const Recordset& rs) {
         textIsNull = rs.IsNull(0);
         text = rs.GetText(0);
     });
@@ -39,11 +45,10 @@ QString BuildSizeFilter(qint32 SizeID) {
     // as numbers and enter the condition as decimal literals.
     const QString containingSql = QStringLiteral("SELECT tblUrvoSizeDescription.SizeID FROM tblUrvoSizeDescription "
                                                  "WHERE tblUrvoSizeDescription.Description LIKE '*' || ? || '*' "
-                                                 "AND tblUrvoSizeDescription.Lang = %1")
-                                      .arg(Lang());
+                                                 "AND tblUrvoSizeDescription.Lang = ?");
     QList<qint32> ids;
     bool ended = false;
-    outcome = Run(procedure, Cursor::List, containingSql, {text}, Rows::All, [&](const Recordset& rs) {
+    outcome = Run(procedure, Cursor::List, containingSql, {text, UserLang()}, Rows::All, [&](const Recordset& rs) {
         if (ended)
             return;
         if (rs.IsNull(0)) {
@@ -95,17 +100,24 @@ bool SizeCondition(const char* procedure, qint32 SizeID, QStringList& conditions
 
 } // namespace
 
-ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeID, qint32 ColorID, qint32 SizeID) {
+namespace Query {
+
+ListResult<cProduct> SearchProductsInOneStatement(const QString& SearchString, qint32 CarTypeID, qint32 ColorID,
+                                                  qint32 SizeID) {
     const char* procedure = "SearchProducts";
-    QStringList conditions{QStringLiteral("tblUrvoRangeGroupDescription.Lang = %1").arg(Lang()),
-                           QStringLiteral("tblUrvoProductDescription.Lang = %1").arg(Lang())};
-    if (CarTypeID > 0)
-        conditions << QStringLiteral("tblUrvoLinkCarTypeU4Numbers.CarTypeID = %1").arg(Num(CarTypeID));
+    QStringList conditions{QStringLiteral("tblUrvoRangeGroupDescription.Lang = ?"),
+                           QStringLiteral("tblUrvoProductDescription.Lang = ?")};
+    SqlParams params{UserLang(), UserLang()};
+    if (CarTypeID > 0) {
+        conditions << QStringLiteral("tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?");
+        params << CarTypeID;
+    }
     if (!SizeCondition(procedure, SizeID, conditions))
         return std::nullopt;
-    if (ColorID > 0)
-        conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = %1").arg(Num(ColorID));
-    SqlParams params;
+    if (ColorID > 0) {
+        conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = ?");
+        params << ColorID;
+    }
     for (const QString& word : SearchWords(SearchString)) {
         conditions << QStringLiteral("(tblUrvoRangeGroupDescription.Description LIKE '*' || ? || '*' "
                                      "OR tblUrvoProductDescription.Description LIKE '*' || ? || '*')");
@@ -124,31 +136,299 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
                        "WHERE %1 "
                        "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
             .arg(conditions.join(QStringLiteral(" AND ")));
-    return RunList<cProduct>(procedure, sql, params, [](const Recordset& rs) {
-        auto p = std::make_shared<cProduct>();
-        p->ID = rs.GetLong(0);
-        if (p->ID > 0)
-            p->GetShortInfo();
-        return p;
-    });
+    // The kept rows are completed by their short information, all in one go.
+    return Completed(procedure, RunList<cProduct>(procedure, sql, params, [](const Recordset& rs) {
+                         auto p = std::make_shared<cProduct>();
+                         p->ID = rs.GetLong(0);
+                         return p;
+                     }),
+                     GetProductsShortInfo);
+}
+
+} // namespace Query
+
+namespace {
+
+// The distinct-text form of the word search tests words on bit masks.
+constexpr int kMaxWords = 64;
+using WordMask = quint64;
+
+// Which words each distinct text holds, and the masks of each key's texts.
+class TextMasks {
+public:
+    explicit TextMasks(const QList<JetPattern>& patterns) : m_Patterns(patterns) { m_TextMask.reserve(1 << 14); }
+
+    // False when the key is no whole number (the caller then cannot match it).
+    bool Add(const Recordset& rs) {
+        if (rs.IsNull(0))
+            return true; // a NULL key joins nothing
+        if (!rs.IsInteger(0))
+            return false;
+        qint64 key = 0;
+        try {
+            key = rs.GetLong(0);
+        } catch (const EngineError&) {
+            return false; // beyond 32 bits
+        }
+        WordMask mask = 0;
+        if (!rs.IsNull(1)) {
+            // Texts are told apart by their bytes, looked up without a copy.
+            const QByteArrayView bytes = rs.GetUtf8(1);
+            auto it = m_TextMask.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+            if (it == m_TextMask.constEnd()) {
+                const QByteArray copy(bytes.data(), bytes.size());
+                // The text as the engine hands it to Like: plain ASCII as it
+                // stands, anything else through the engine's own conversion.
+                const bool ascii = std::all_of(copy.cbegin(), copy.cend(), [](char c) { return uchar(c) < 0x80; });
+                const QString text = ascii ? QString::fromLatin1(copy) : rs.GetText(1);
+                WordMask m = 0;
+                for (int k = 0; k < m_Patterns.size(); ++k)
+                    if (m_Patterns[k].Matches(text))
+                        m |= WordMask(1) << k;
+                it = m_TextMask.insert(copy, m);
+            }
+            mask = *it;
+        }
+        m_Pairs.push_back({key, mask});
+        return true;
+    }
+
+    // Call once all rows are added: each key's distinct masks, in key order.
+    void Finish() {
+        if (!std::is_sorted(m_Pairs.begin(), m_Pairs.end())) // texts are often stored in key order
+            std::sort(m_Pairs.begin(), m_Pairs.end());
+        m_Pairs.erase(std::unique(m_Pairs.begin(), m_Pairs.end()), m_Pairs.end());
+    }
+
+    struct Pair {
+        qint64 key;
+        WordMask mask;
+        bool operator<(const Pair& o) const { return key != o.key ? key < o.key : mask < o.mask; }
+        bool operator==(const Pair& o) const { return key == o.key && mask == o.mask; }
+    };
+    using Range = std::pair<const Pair*, const Pair*>;
+
+    // The masks of a key's texts; an empty range when it has none.
+    Range MasksOf(qint64 key) const {
+        const auto first = std::lower_bound(m_Pairs.begin(), m_Pairs.end(), Pair{key, 0});
+        auto last = first;
+        while (last != m_Pairs.end() && last->key == key)
+            ++last;
+        const Pair* base = m_Pairs.data();
+        return {base + (first - m_Pairs.begin()), base + (last - m_Pairs.begin())};
+    }
+
+    // The keys with a text holding any word, as a JSON array.
+    QString KeysWithWords() const {
+        QString json = QStringLiteral("[");
+        qint64 last = 0;
+        bool any = false;
+        for (const Pair& p : m_Pairs) {
+            if (p.mask == 0 || (any && p.key == last))
+                continue;
+            if (any)
+                json += QLatin1Char(',');
+            json += QString::number(p.key);
+            last = p.key;
+            any = true;
+        }
+        return json + QLatin1Char(']');
+    }
+
+private:
+    const QList<JetPattern>& m_Patterns;
+    QHash<QByteArray, WordMask> m_TextMask;
+    std::vector<Pair> m_Pairs;
+};
+
+// True when one pair of a range-group text and a product text holds every word.
+bool PairHoldsAll(TextMasks::Range rangeGroup, TextMasks::Range product, WordMask all) {
+    for (auto r = rangeGroup.first; r != rangeGroup.second; ++r)
+        for (auto p = product.first; p != product.second; ++p)
+            if ((r->mask | p->mask) == all)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// The word search reads each range-group text and each product text in the
+// user language once and tests every distinct text once against the words,
+// then reads only the part numbers whose range group or product has a text
+// holding a word. A part number is found when one pair of its range-group
+// text and product text holds every word: the result of the one statement
+// that tests both texts of every part number (SearchProductsInOneStatement),
+// which still serves searches without words and with very many words.
+ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeID, qint32 ColorID, qint32 SizeID) {
+    const char* procedure = "SearchProducts";
+    const QStringList words = SearchWords(SearchString);
+    if (words.isEmpty() || words.size() > kMaxWords)
+        return SearchProductsInOneStatement(SearchString, CarTypeID, ColorID, SizeID);
+
+    // The conditions on the part number, in the order of the one statement
+    // (the car type's comes below); the link tables are tested for a
+    // matching row.
+    QStringList conditions;
+    SqlParams params;
+    QStringList sizeCondition;
+    if (!SizeCondition(procedure, SizeID, sizeCondition))
+        return std::nullopt;
+    if (!sizeCondition.isEmpty())
+        conditions << QStringLiteral("EXISTS (SELECT 1 FROM tblUrvoLinkSizeU4Numbers "
+                                     "WHERE tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID AND %1)")
+                          .arg(sizeCondition.first());
+    if (ColorID > 0) {
+        conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = ?");
+        params << ColorID;
+    }
+
+    QList<JetPattern> patterns;
+    for (const QString& word : words)
+        patterns << JetPattern(QLatin1Char('*') + word + QLatin1Char('*'));
+    const WordMask all = words.size() == kMaxWords ? ~WordMask(0) : (WordMask(1) << words.size()) - 1;
+
+    // One row of a part number that may be found.
+    struct Candidate {
+        qint64 rangeGroup, product;
+        bool numberIsNull;
+        qint64 number;
+    };
+    std::vector<Candidate> candidates;
+    bool otherKeys = false; // a key that is no whole number: only the one statement can compare it
+    const auto readCandidate = [&](const Recordset& rs) {
+        for (int c = 0; c < 3; ++c)
+            if (!rs.IsNull(c) && !rs.IsInteger(c))
+                otherKeys = true;
+        if (otherKeys || rs.IsNull(1) || rs.IsNull(2))
+            return; // a NULL key joins no text
+        try {
+            candidates.push_back({rs.GetLong(1), rs.GetLong(2), rs.IsNull(0), rs.IsNull(0) ? 0 : rs.GetLong(0)});
+        } catch (const EngineError&) {
+            otherKeys = true; // beyond 32 bits
+        }
+    };
+    const QString candidateSql = QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number, tblUrvoU4Numbers.RangeGroupID, "
+                                                "tblUrvoU4Numbers.ProductID FROM tblUrvoU4Numbers WHERE %1 "
+                                                "ORDER BY tblUrvoU4Numbers.ShrtU4Number");
+
+    TextMasks rangeGroups(patterns), products(patterns);
+    bool keysAreNumbers = true;
+    if (CarTypeID > 0) {
+        // The car type chooses few part numbers: read those first, then only
+        // the texts of their range groups and products.
+        conditions.prepend(QStringLiteral("tblUrvoU4Numbers.ShrtU4Number IN (SELECT tblUrvoLinkCarTypeU4Numbers.LinkID "
+                                          "FROM tblUrvoLinkCarTypeU4Numbers "
+                                          "WHERE tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?)"));
+        params.prepend(CarTypeID);
+        const Outcome read = Run(procedure, Cursor::List, candidateSql.arg(conditions.join(QStringLiteral(" AND "))),
+                                 params, Rows::All, readCandidate);
+        if (read == Outcome::NotConnected)
+            return CatalogueList<cProduct>();
+        if (read == Outcome::Failed)
+            return std::nullopt;
+        if (otherKeys)
+            return SearchProductsInOneStatement(SearchString, CarTypeID, ColorID, SizeID);
+        QSet<qint64> rangeGroupKeys, productKeys;
+        QString rangeGroupJson = QStringLiteral("["), productJson = QStringLiteral("[");
+        for (const Candidate& c : candidates) {
+            if (!rangeGroupKeys.contains(c.rangeGroup)) {
+                rangeGroupJson += (rangeGroupKeys.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(c.rangeGroup);
+                rangeGroupKeys.insert(c.rangeGroup);
+            }
+            if (!productKeys.contains(c.product)) {
+                productJson += (productKeys.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(c.product);
+                productKeys.insert(c.product);
+            }
+        }
+        const QString rangeGroupSql = QStringLiteral("SELECT ids.value, tblUrvoRangeGroupDescription.Description "
+                                                     "FROM json_each(?1) AS ids CROSS JOIN tblUrvoRangeGroupDescription "
+                                                     "ON tblUrvoRangeGroupDescription.RangeGroupID = ids.value "
+                                                     "WHERE tblUrvoRangeGroupDescription.Lang = ?2");
+        const QString productSql = QStringLiteral("SELECT ids.value, tblUrvoProductDescription.Description "
+                                                  "FROM json_each(?1) AS ids CROSS JOIN tblUrvoProductDescription "
+                                                  "ON tblUrvoProductDescription.ProductID = ids.value "
+                                                  "WHERE tblUrvoProductDescription.Lang = ?2");
+        if (Run(procedure, Cursor::List, rangeGroupSql, {rangeGroupJson + QLatin1Char(']'), UserLang()}, Rows::All,
+                [&](const Recordset& rs) { rangeGroups.Add(rs); }) != Outcome::Read ||
+            Run(procedure, Cursor::List, productSql, {productJson + QLatin1Char(']'), UserLang()}, Rows::All,
+                [&](const Recordset& rs) { products.Add(rs); }) != Outcome::Read)
+            return std::nullopt;
+        rangeGroups.Finish();
+        products.Finish();
+    } else {
+        // Every text in the user language, each distinct one tested once;
+        // then the part numbers whose range group or product has a text
+        // holding a word.
+        const QString rangeGroupSql = QStringLiteral("SELECT tblUrvoRangeGroupDescription.RangeGroupID, "
+                                                     "tblUrvoRangeGroupDescription.Description "
+                                                     "FROM tblUrvoRangeGroupDescription "
+                                                     "WHERE tblUrvoRangeGroupDescription.Lang = ?");
+        const Outcome textsRead =
+            Run(procedure, Cursor::List, rangeGroupSql, {UserLang()}, Rows::All,
+                [&](const Recordset& rs) { keysAreNumbers = rangeGroups.Add(rs) && keysAreNumbers; });
+        if (textsRead == Outcome::NotConnected)
+            return CatalogueList<cProduct>();
+        if (textsRead == Outcome::Failed)
+            return std::nullopt;
+        const QString productSql = QStringLiteral("SELECT tblUrvoProductDescription.ProductID, "
+                                                  "tblUrvoProductDescription.Description FROM tblUrvoProductDescription "
+                                                  "WHERE tblUrvoProductDescription.Lang = ?");
+        if (Run(procedure, Cursor::List, productSql, {UserLang()}, Rows::All,
+                [&](const Recordset& rs) { keysAreNumbers = products.Add(rs) && keysAreNumbers; }) != Outcome::Read)
+            return std::nullopt;
+        if (!keysAreNumbers)
+            return SearchProductsInOneStatement(SearchString, CarTypeID, ColorID, SizeID);
+        rangeGroups.Finish();
+        products.Finish();
+
+        params.prepend(products.KeysWithWords());
+        params.prepend(rangeGroups.KeysWithWords());
+        conditions.prepend(QStringLiteral("(tblUrvoU4Numbers.RangeGroupID IN (SELECT value FROM json_each(?)) "
+                                          "OR tblUrvoU4Numbers.ProductID IN (SELECT value FROM json_each(?)))"));
+        if (Run(procedure, Cursor::List, candidateSql.arg(conditions.join(QStringLiteral(" AND "))), params,
+                Rows::All, readCandidate) != Outcome::Read)
+            return std::nullopt;
+        if (otherKeys)
+            return SearchProductsInOneStatement(SearchString, CarTypeID, ColorID, SizeID);
+    }
+
+    // A part number is found when one pair of its texts holds every word;
+    // rows come in part-number order, a part number is listed once.
+    CatalogueList<cProduct> list;
+    for (const Candidate& c : candidates) {
+        if (!PairHoldsAll(rangeGroups.MasksOf(c.rangeGroup), products.MasksOf(c.product), all))
+            continue;
+        const qint32 id = c.numberIsNull ? 0 : qint32(c.number);
+        if (id <= 0 || (!list.isEmpty() && list.last()->ID == id))
+            continue;
+        auto product = std::make_shared<cProduct>();
+        product->ID = id;
+        list.append(std::move(product));
+    }
+    return Completed(procedure, ListResult<cProduct>(std::move(list)), GetProductsShortInfo);
 }
 
 ListResult<cProduct> FilterProducts(qint32 RangeGroupID, qint32 CarTypeID, qint32 ColorID, qint32 SizeID,
                                     qint32 SteeringID) {
     const char* procedure = "FilterProducts";
-    QStringList conditions{QStringLiteral("tblUrvoU4Numbers.RangeGroupID = %1").arg(Num(RangeGroupID))};
+    QStringList conditions{QStringLiteral("tblUrvoU4Numbers.RangeGroupID = ?")};
+    SqlParams params{RangeGroupID};
     // Car type 18 fits every car type, steering 3 both sides.
-    if (CarTypeID > 0)
-        conditions << QStringLiteral("(tblUrvoLinkCarTypeU4Numbers.CarTypeID = %1 "
-                                     "OR tblUrvoLinkCarTypeU4Numbers.CarTypeID = 18)")
-                          .arg(Num(CarTypeID));
+    if (CarTypeID > 0) {
+        conditions << QStringLiteral("(tblUrvoLinkCarTypeU4Numbers.CarTypeID = ? "
+                                     "OR tblUrvoLinkCarTypeU4Numbers.CarTypeID = 18)");
+        params << CarTypeID;
+    }
     if (!SizeCondition(procedure, SizeID, conditions))
         return std::nullopt;
-    if (ColorID > 0)
-        conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = %1").arg(Num(ColorID));
-    if (SteeringID > 0)
-        conditions << QStringLiteral("(tblUrvoU4Numbers.SteeringID = %1 OR tblUrvoU4Numbers.SteeringID = 3)")
-                          .arg(Num(SteeringID));
+    if (ColorID > 0) {
+        conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = ?");
+        params << ColorID;
+    }
+    if (SteeringID > 0) {
+        conditions << QStringLiteral("(tblUrvoU4Numbers.SteeringID = ? OR tblUrvoU4Numbers.SteeringID = 3)");
+        params << SteeringID;
+    }
     const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number "
                                        "FROM (tblUrvoU4Numbers LEFT JOIN tblUrvoLinkCarTypeU4Numbers "
                                        "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkCarTypeU4Numbers.LinkID) "
@@ -157,17 +437,17 @@ ListResult<cProduct> FilterProducts(qint32 RangeGroupID, qint32 CarTypeID, qint3
                                        "WHERE %1 "
                                        "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
                             .arg(conditions.join(QStringLiteral(" AND ")));
-    // Every row goes into the list, whatever its number.
+    // Every row goes into the list, whatever its number, and is completed by
+    // its short information (all rows in one go).
     CatalogueList<cProduct> list;
-    const Outcome outcome = Run(procedure, Cursor::List, sql, {}, Rows::All, [&](const Recordset& rs) {
+    const Outcome outcome = Run(procedure, Cursor::List, sql, params, Rows::All, [&](const Recordset& rs) {
         auto p = std::make_shared<cProduct>();
         p->ID = rs.GetLong(0);
-        p->GetShortInfo();
         list.append(std::move(p));
     });
     if (outcome == Outcome::Failed)
         return std::nullopt;
-    return list;
+    return Completed(procedure, ListResult<cProduct>(std::move(list)), GetProductsShortInfo);
 }
 
 } // namespace fnJETDataLayer

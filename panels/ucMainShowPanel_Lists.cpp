@@ -11,6 +11,7 @@
 #include "cProductGroup.h"
 #include "cRangeGroup.h"
 #include "ctProgessBar.h"
+#include "fnJETDataLayer.h"
 #include "ucShowMatrix.h"
 
 namespace {
@@ -70,16 +71,24 @@ void ucMainShowPanel::SetProducts(const ListResult<cProduct>& nCol) {
         ucShowMatrix1->LetCarTypeMode(false);
 
     if (nCol) {
-        for (const std::shared_ptr<cProduct>& product : *nCol) {
-            product->GetShortInfo();
+        // Each part number's short information and, on the product-section
+        // road, its car types, read for the whole list at once; every entry
+        // ends as its own GetShortInfo and GetCarTypes would leave it.
+        const bool collectionRoad = m_Context->IsCollectionRoadShown();
+        fnJETDataLayer::GetProductsShortInfo(*nCol);
+        const QList<ListResult<cCarType>> carTypesOfProducts =
+            collectionRoad ? fnJETDataLayer::GetCarTypesOfProducts(*nCol) : QList<ListResult<cCarType>>();
+        for (qsizetype i = 0; i < nCol->size(); ++i) {
+            const std::shared_ptr<cProduct>& product = nCol->at(i);
             const QString number = QStringLiteral("U4") + QString::number(product->ID);
             auto addRow = [&](const QString& carTypes) {
                 ucShowMatrix1->AddItemFlexGrid(number, product->Description, carTypes, product->Color,
                                                product->Size, product->Steering);
             };
-            if (m_Context->IsCollectionRoadShown()) {
+            if (collectionRoad) {
                 sortGrid.Clear();
-                const ListResult<cCarType> carTypes = product->GetCarTypes();
+                const ListResult<cCarType> carTypes =
+                    i < carTypesOfProducts.size() ? carTypesOfProducts.at(i) : ListResult<cCarType>();
                 const int count = carTypes ? int(carTypes->size()) : 0;
                 if (carTypes)
                     for (const std::shared_ptr<cCarType>& carType : *carTypes)

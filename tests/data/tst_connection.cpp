@@ -1,5 +1,8 @@
 #include "FixtureDb.h"
 
+#include "cProduct.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -12,6 +15,8 @@ private slots:
     void refusesWhatIsNoCatalogue_data();
     void refusesWhatIsNoCatalogue();
     void disconnectWhenNeverConnectedDoesNothing();
+    void aDamagedCatalogueEndsItsQueries_data();
+    void aDamagedCatalogueEndsItsQueries();
     void listsWhileDisconnectedAreEmpty();
 };
 
@@ -32,6 +37,8 @@ void tst_connection::refusesWhatIsNoCatalogue_data() {
     QTest::newRow("text file") << "text";
     QTest::newRow("database without catalogue tables") << "other";
     QTest::newRow("catalogue lacking one table") << "partial";
+    QTest::newRow("catalogue table lacking one column") << "column";
+    QTest::newRow("catalogue in WAL journal mode") << "wal";
 }
 
 void tst_connection::refusesWhatIsNoCatalogue() {
@@ -48,8 +55,18 @@ void tst_connection::refusesWhatIsNoCatalogue() {
         CatalogueWriter::Create(path, {QStringLiteral("CREATE TABLE other (a INTEGER);")});
     } else if (kind == "partial") {
         CatalogueWriter::Create(path, {SchemaSql(), QStringLiteral("DROP TABLE tblUrvoSpareParts;")});
+    } else if (kind == "column") {
+        CatalogueWriter::Create(path,
+                                {SchemaSql(), QStringLiteral("ALTER TABLE tblUrvoCountryPrices DROP COLUMN RG;")});
+    } else if (kind == "wal") {
+        // A catalogue closed cleanly in WAL mode: the header's read and write
+        // versions are 2, and no log file lies beside it.
+        CatalogueWriter::Create(path, {SchemaSql()});
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(18) && f.write("\x02\x02", 2) == 2);
     }
     const bool existed = QFileInfo::exists(path);
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files);
 
     QStringList messages;
     fnJETDataLayer::SetConnectionMessageHandler([&](const QString& text) { messages << text; });
@@ -61,6 +78,11 @@ void tst_connection::refusesWhatIsNoCatalogue() {
     QVERIFY2(messages[0].startsWith(QStringLiteral("Error during connecting to database: ")), qPrintable(messages[0]));
     QVERIFY(messages[0].size() > QStringLiteral("Error during connecting to database: ").size());
     QCOMPARE(QFileInfo::exists(path), existed);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesBefore); // nothing written beside it
+    if (kind == "column")
+        QVERIFY2(messages[0].contains(QStringLiteral("tblUrvoCountryPrices.RG")), qPrintable(messages[0]));
+    if (kind == "wal")
+        QVERIFY2(messages[0].contains(QStringLiteral("WAL")), qPrintable(messages[0]));
     // The failure is the message's, not the last-error record's.
     QCOMPARE(fnJETDataLayer::LastErrNumber(), 0);
 }
@@ -69,6 +91,63 @@ void tst_connection::disconnectWhenNeverConnectedDoesNothing() {
     QVERIFY(!fnJETDataLayer::bConnected());
     fnJETDataLayer::DisconnectDatabase();
     QVERIFY(!fnJETDataLayer::bConnected());
+}
+
+// Overwrites the page-type byte of the root page of each named table or
+// index: the engine then reads the page as damaged.
+void DamagePages(const QString& path, const QStringList& names) {
+    QList<qint64> offsets;
+    {
+        auto db = Database::Open(path);
+        auto size = db->OpenRecordset(QStringLiteral("PRAGMA page_size"));
+        const qint64 pageSize = size->GetLong(0);
+        for (const QString& name : names) {
+            auto rs = db->OpenRecordset(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {name});
+            QVERIFY(!rs->IsEOF());
+            const qint64 page = rs->GetLong(0);
+            offsets << (page - 1) * pageSize + (page == 1 ? 100 : 0);
+        }
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    for (qint64 offset : offsets) {
+        QVERIFY(f.seek(offset));
+        QVERIFY(f.putChar(char(0x7f)));
+    }
+}
+
+void tst_connection::aDamagedCatalogueEndsItsQueries_data() {
+    QTest::addColumn<QStringList>("damaged");
+    // The index the part-number fill-ins seek by, and with it the table.
+    QTest::newRow("part-number index") << QStringList{"ixU4Numbers_Number"};
+    QTest::newRow("part-number table and index") << QStringList{"tblUrvoU4Numbers", "ixU4Numbers_Number"};
+}
+
+void tst_connection::aDamagedCatalogueEndsItsQueries() {
+    QFETCH(QStringList, damaged);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("urvo.dat"));
+    CatalogueWriter::Create(path, {SchemaSql(), ReadSourceFile(QStringLiteral("tests/data/fixture_catalogue.sql"))});
+    DamagePages(path, damaged);
+
+    MainWindowState state;
+    fnJETDataLayer::SetMainWindowState(&state);
+    fnJETDataLayer::ConnectDatabase(path);
+    QVERIFY(fnJETDataLayer::bConnected()); // the damage is in the rows, not in the schema
+    // Each query that meets the damage ends through its failure path.
+    QVERIFY(!fnJETDataLayer::SearchProducts(QStringLiteral("velour"), 0, 0, 0));
+    QCOMPARE(fnJETDataLayer::LastErrNumber(), 11);
+    QVERIFY(!fnJETDataLayer::FilterProducts(1000, 0, 0, 0, 0));
+    cProduct p;
+    p.ID = 5001;
+    p.GetShortInfo();
+    QCOMPARE(p.Description, QString());
+    // Afterwards nothing is read as sound, not even tables without damage.
+    QVERIFY(!fnJETDataLayer::GetCollections());
+    QCOMPARE(fnJETDataLayer::LastErrNumber(), 11);
+    QVERIFY(fnJETDataLayer::LastErrDescription().contains(QStringLiteral("malformed")));
+    fnJETDataLayer::DisconnectDatabase();
+    fnJETDataLayer::SetMainWindowState(nullptr);
 }
 
 void tst_connection::listsWhileDisconnectedAreEmpty() {

@@ -12,6 +12,8 @@ private slots:
     void like_data();
     void like();
     void likeDoesNotBacktrack();
+    void likeWordSearchFoldsAsEveryPattern();
+    void likeCompilesBracketsInLinearTime();
     void likeThroughStatements();
     void collationOrdersCaseBlindAndAccentAware();
     void fields();
@@ -56,6 +58,14 @@ void tst_engine::like_data() {
     QTest::newRow("accent matters") << "Apfel" << "Äpfel" << false;
     QTest::newRow("unclosed bracket literal") << "[ab" << "[ab" << true;
     QTest::newRow("quote literal") << "it's" << "*'s" << true;
+    QTest::newRow("close bracket first in set") << "]" << "[]a]" << true;
+    QTest::newRow("set holding an open bracket") << "[" << "[a[b]" << true;
+    QTest::newRow("set after an open bracket") << "b" << "[a[b]" << true;
+    QTest::newRow("open brackets without close") << "[[x" << "[[x" << true;
+    QTest::newRow("word search") << "Roof RACK steel" << "*rack*" << true;
+    QTest::newRow("word search miss") << "Roof rac" << "*rack*" << false;
+    QTest::newRow("word search restart") << "aab" << "*ab*" << true;
+    QTest::newRow("word search border") << "abababc" << "*ababc*" << true;
 }
 
 void tst_engine::like() {
@@ -70,6 +80,51 @@ void tst_engine::likeDoesNotBacktrack() {
     const QString pattern = QStringLiteral("*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b");
     QVERIFY(!JetPattern::Like(text, pattern));
     QVERIFY(JetPattern::Like(text + QLatin1Char('b'), pattern));
+}
+
+// "*word*" is found by a search of its own: it must fold letter case exactly
+// as every other pattern does. "[c]" is the same character through the
+// general matcher.
+void tst_engine::likeWordSearchFoldsAsEveryPattern() {
+    const auto general = [](const QString& word) {
+        QString p = QStringLiteral("*");
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const bool pair = word[i].isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate();
+            p += QLatin1Char('[') + word.mid(i, pair ? 2 : 1) + QLatin1Char(']');
+            i += pair ? 1 : 0;
+        }
+        return p + QLatin1Char('*');
+    };
+    int mismatches = 0;
+    // Every character of the basic plane and of an alphabet beyond it.
+    for (char32_t c = 1; c < 0x10450; c = c == 0xFFFF ? 0x10400 : c + 1) {
+        if (c == U'[' || c == U']' || c == U'!' || c == U'*' || c == U'?' || c == U'#' || c == U'-')
+            continue;
+        const QString one = c < 0x10000 ? QString(QChar(char16_t(c))) : QString::fromUcs4(&c, 1);
+        const QString text = QStringLiteral("a") + one.toUpper() + QStringLiteral("b");
+        for (const QString& word : {one, one.toLower(), one.toUpper()})
+            if (JetPattern::Like(text, QLatin1Char('*') + word + QLatin1Char('*')) != JetPattern::Like(text, general(word)))
+                ++mismatches;
+    }
+    QCOMPARE(mismatches, 0);
+    const QStringList texts{"Straße", "STRASSE", "ÄPFEL und Birnen", "ΣΊΣΥΦΟΣ", "\U00010400\U00010428x",
+                            QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" end"), "ǅungla", "ﬁle"};
+    const QStringList words{"straße", "ss", "äpfel", "σίσυφος", "\U00010428", QString(QChar(0xDC00)), "ǆ", "ﬁ",
+                            "FI", "e"};
+    for (const QString& text : texts)
+        for (const QString& word : words)
+            QCOMPARE(JetPattern::Like(text, QLatin1Char('*') + word + QLatin1Char('*')),
+                     JetPattern::Like(text, general(word)));
+}
+
+void tst_engine::likeCompilesBracketsInLinearTime() {
+    // Each unclosed "[" stands for itself; compiling looks for its "]" once.
+    const QString brackets(200000, QLatin1Char('['));
+    QVERIFY(!JetPattern::Like(QStringLiteral("["), brackets));
+    QVERIFY(JetPattern::Like(QStringLiteral("[x"), QStringLiteral("[x")));
+    // Closed at the very end: one set of "[" characters.
+    QVERIFY(JetPattern::Like(QStringLiteral("["), brackets + QStringLiteral("]")));
+    QVERIFY(!JetPattern::Like(QStringLiteral("b"), brackets + QStringLiteral("]")));
 }
 
 void tst_engine::likeThroughStatements() {

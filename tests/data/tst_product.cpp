@@ -329,9 +329,16 @@ private slots:
     }
 
     void aFailingPathIsNotFound() {
-        // A product-text table the statement cannot read.
+        // A product-text table the statement cannot read: its text is computed
+        // by an expression that fails (an integer overflow).
         FixtureDb db({kFixture}, QStringLiteral("DROP TABLE tblUrvoProductDescription;"
-                                                "CREATE TABLE tblUrvoProductDescription (ProductID INTEGER, Lang TEXT);"));
+                                                "CREATE TABLE tblUrvoProductDescription (ProductID INTEGER, Lang TEXT);"
+                                                "INSERT INTO tblUrvoProductDescription VALUES (50, 'en');"
+                                                "PRAGMA writable_schema = ON;"
+                                                "UPDATE sqlite_master SET sql = 'CREATE TABLE tblUrvoProductDescription (ProductID INTEGER, Lang TEXT, "
+                                                "Description TEXT GENERATED ALWAYS AS (abs(ProductID * 0 - 9223372036854775807 - 1)))' "
+                                                "WHERE name = 'tblUrvoProductDescription';"
+                                                "PRAGMA writable_schema = OFF;"));
         cProduct p;
         p.ID = 5001;
         p.Collection = QStringLiteral("old");

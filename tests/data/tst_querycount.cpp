@@ -1,5 +1,8 @@
-// What a query costs: lists completed row by row run one statement plus one
-// per kept row; the others run one.
+// What a query costs. Lists completed row by row run one statement plus one
+// per kept row; lists whose rows are completed in one go (the car types of a
+// range group or a part number, the short information of search and filter
+// results) run their own statement plus a fixed few for all rows together;
+// the others run one.
 
 #include "FixtureDb.h"
 #include "cCarType.h"
@@ -53,11 +56,15 @@ private slots:
             QCOMPARE(r.first, quint64(1));
         };
 
+        // Car types completed in one go: the list and one statement reading
+        // the records of all its car types.
+        QCOMPARE(ListCost<cCarType>([] { return GetCarTypesOfRangeGroup(1000); }),
+                 (QPair<quint64, qsizetype>{2, 4}));
+        QCOMPARE(ListCost<cCarType>([] { return GetCarTypesOfProduct(5001); }), (QPair<quint64, qsizetype>{2, 2}));
+
         // Completed row by row; rows with IDs 0 and below cost nothing.
-        nPlusOne(ListCost<cCarType>([] { return GetCarTypesOfRangeGroup(1000); }), 4);
         nPlusOne(ListCost<cColor>([] { return GetColorsOfRangeGroup(1000); }), 3);
         nPlusOne(ListCost<cSize>([] { return GetSizesOfRangeGroup(1000); }), 9);
-        nPlusOne(ListCost<cCarType>([] { return GetCarTypesOfProduct(5001); }), 2);
         nPlusOne(ListCost<cProductGroup>([] { return GetProductGroupsOfCarType(10); }), 3);
         nPlusOne(ListCost<cPartFamily>([] { return GetPartFamiliesOfCarType(10, 10); }), 1);
         nPlusOne(ListCost<cRangeGroup>([] { return GetRangeGroupsOfCarType(12, 10, 100); }), 2);
@@ -73,13 +80,27 @@ private slots:
         one(ListCost<cSteering>([] { return GetSteeringsOfRangeGroup(1000); }));
         one(ListCost<cSteering>([] { return GetSteeringsOfCarType(10, 1000); }));
 
-        // Search and filter rows are completed by the short information: four
-        // statements per part number with a colour, three without; a size
-        // choice adds the two statements of the size condition.
+        // Search and filter rows get their short information in one go: four
+        // statements for all rows (steering and colour keys, colour texts,
+        // sizes, product texts), or the per-row read for a single row (four
+        // statements with a colour, three without); a size choice adds the two
+        // statements of the size condition. A word search reads its part
+        // numbers, then the range-group and the product texts.
         auto search = ListCost<cProduct>([] { return SearchProducts(QStringLiteral("front"), 10, 0, 0); });
-        QCOMPARE(search, (QPair<quint64, qsizetype>{1 + 4 + 4, 2})); // 5001 and 5005 have colours
+        QCOMPARE(search, (QPair<quint64, qsizetype>{3 + 4, 2})); // 5001 and 5005
         auto filter = ListCost<cProduct>([] { return FilterProducts(1000, 0, 0, 3, 3); });
-        QCOMPARE(filter, (QPair<quint64, qsizetype>{2 + 1 + 3, 1})); // 5003 has none
+        QCOMPARE(filter, (QPair<quint64, qsizetype>{2 + 1 + 3, 1})); // 5003 alone, without a colour
+        // Sizes "L" and "l" of 5003 are one group whose text either row could
+        // give: its per-row read settles it (three statements, no colour).
+        auto filterAll = ListCost<cProduct>([] { return FilterProducts(1000, 0, 0, 0, 0); });
+        QCOMPARE(filterAll, (QPair<quint64, qsizetype>{1 + 4 + 3, 8}));
+
+        // The level panel's part-number tab, whole: short information and car
+        // types for every part number of the range group.
+        const auto parts = GetProductsOfRangeGroup(1000);
+        QVERIFY(parts && parts->size() > 1);
+        QCOMPARE(Cost([&] { GetProductsShortInfo(*parts); }), quint64(4 + 3)); // 5003 read by itself, as above
+        QCOMPARE(Cost([&] { GetCarTypesOfProducts(*parts); }), quint64(2));
 
         // Details: seven statements, fewer when there is no colour, producer
         // or country to look up; the picture one or two.

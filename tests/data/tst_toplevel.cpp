@@ -90,10 +90,16 @@ void tst_toplevel::listsFollowTheLanguage() {
 }
 
 void tst_toplevel::failingQueryGivesNoList() {
-    // A catalogue whose colour table lacks its text column: the statement fails.
+    // A catalogue whose colour text is computed by an expression that fails
+    // (an integer overflow): the statement fails.
     FixtureDb fx({}, QStringLiteral("DROP TABLE tblUrvoColorDescription;"
                                     "CREATE TABLE tblUrvoColorDescription (ColorID INTEGER, Lang TEXT);"
                                     "INSERT INTO tblUrvoColorDescription VALUES (1, 'en');"
+                                    "PRAGMA writable_schema = ON;"
+                                    "UPDATE sqlite_master SET sql = 'CREATE TABLE tblUrvoColorDescription (ColorID INTEGER, Lang TEXT, "
+                                    "Description TEXT GENERATED ALWAYS AS (abs(ColorID * 0 - 9223372036854775807 - 1)))' "
+                                    "WHERE name = 'tblUrvoColorDescription';"
+                                    "PRAGMA writable_schema = OFF;"
                                     "INSERT INTO tblUrvoCarType (ID, MopfType) VALUES (1, 'soon');"
                                     "INSERT INTO tblUrvoCarTypeDescription VALUES (1, 'en', 'A', 'A');"));
     QVERIFY(fnJETDataLayer::bConnected());

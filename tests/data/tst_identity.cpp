@@ -1,0 +1,244 @@
+// Whole lists completed at once give what the per-row reads give, and the
+// word search over distinct texts gives what the one statement gives, on
+// the fixture (with more texts in one language and ambiguous rows) and on a
+// small generated catalogue.
+
+#include "FixtureDb.h"
+#include "QueryRunner.h"
+#include "cCarType.h"
+#include "cProduct.h"
+#include "cRangeGroup.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kFixture = QStringLiteral("tests/data/fixture_catalogue.sql");
+
+// More than one text in a language, a part number with two rows, a colour
+// with two texts, a car type whose record cannot be read, a car type link
+// that is no number.
+const QString kMore = QStringLiteral(
+    "INSERT INTO tblUrvoRangeGroupDescription VALUES (1000, 'en', 'Carpet set'), (2000, 'en', NULL);"
+    "INSERT INTO tblUrvoProductDescription VALUES (51, 'en', 'Rear carpet'), (60, 'en', NULL);"
+    "INSERT INTO tblUrvoU4Numbers (ShrtU4Number, ProductID, ProductGroupID, PartFamilyID, RangeGroupID, "
+    "SteeringID, "
+    "ColorID, ProducerID, CountryID, U4NumberTypeID, Image) VALUES (5006, 52, 10, 100, 1000, 2, 2, 1, 1, 1, "
+    "NULL);"
+    "INSERT INTO tblUrvoColorDescription VALUES (2, 'en', 'Navy');"
+    "INSERT INTO tblUrvoCarType (ID, MopfType) VALUES (19, 'soon');"
+    "INSERT INTO tblUrvoCarTypeDescription VALUES (19, 'en', 'Soon', 'Soon'), (12, 'en', 'Gamma 2', 'Gamma "
+    "2');"
+    "INSERT INTO tblUrvoLinkCarTypeU4Numbers VALUES (5004, 19, NULL), (5006, 'x', NULL);");
+
+CatalogueList<cProduct> NewProducts(const QList<qint32>& ids) {
+    CatalogueList<cProduct> list;
+    for (qint32 id : ids) {
+        auto p = std::make_shared<cProduct>();
+        p->ID = id;
+        p->Steering = p->Color = p->Size = p->Description = QStringLiteral("old");
+        list << p;
+    }
+    return list;
+}
+
+QString ShortInfoOf(const cProduct& p) {
+    return QStringLiteral("%1|%2|%3|%4|%5").arg(p.ID).arg(p.Steering, p.Color, p.Size, p.Description);
+}
+
+QString CarTypesOf(const ListResult<cCarType>& list) {
+    if (!list)
+        return QStringLiteral("no list");
+    QStringList rows;
+    for (const auto& c : *list)
+        rows << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                    .arg(c->ID)
+                    .arg(c->Description, c->DescriptionLong)
+                    .arg(c->MopfType)
+                    .arg(c->MopfDate.toString(Qt::ISODate))
+                    .arg(c->MopfType2)
+                    .arg(c->MopfDate2.toString(Qt::ISODate));
+    return rows.join(QLatin1Char(';'));
+}
+
+QString ProductsOf(const ListResult<cProduct>& list) {
+    if (!list)
+        return QStringLiteral("no list");
+    QStringList rows;
+    for (const auto& p : *list)
+        rows << ShortInfoOf(*p);
+    return rows.join(QLatin1Char(';'));
+}
+
+// The part numbers of a catalogue (those no list keeps too) and a missing one.
+QList<qint32> NumbersIn(const QString& path) {
+    QList<qint32> ids;
+    auto db = Database::Open(path);
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT DISTINCT ShrtU4Number FROM tblUrvoU4Numbers"));
+    while (!rs->IsEOF()) {
+        ids << rs->GetLong(0);
+        rs->MoveNext();
+    }
+    return ids << 9999;
+}
+
+// Batched against per-row: short information and car types of every part
+// number, in each language given.
+void CompareCompletions(FixtureDb& db, const QStringList& languages) {
+    const QList<qint32> ids = NumbersIn(db.Path());
+    for (const QString& lang : languages) {
+        db.state.m_UserLang = lang;
+        const CatalogueList<cProduct> batched = NewProducts(ids), perRow = NewProducts(ids);
+        fnJETDataLayer::GetProductsShortInfo(batched);
+        for (const auto& p : perRow)
+            p->GetShortInfo();
+        const QList<ListResult<cCarType>> carTypes = fnJETDataLayer::GetCarTypesOfProducts(batched);
+        QCOMPARE(carTypes.size(), ids.size());
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            QCOMPARE(ShortInfoOf(*batched[i]), ShortInfoOf(*perRow[i]));
+            QCOMPARE(CarTypesOf(carTypes[i]), CarTypesOf(perRow[i]->GetCarTypes()));
+        }
+    }
+}
+
+// The words of a catalogue's texts, to search for.
+QStringList WordsIn(const QString& path, const QString& lang) {
+    QStringList words;
+    auto db = Database::Open(path);
+    auto rs =
+        db->OpenRecordset(QStringLiteral("SELECT Description FROM tblUrvoProductDescription WHERE Lang = ? "
+                                         "UNION SELECT Description FROM tblUrvoRangeGroupDescription "
+                                         "WHERE Lang = ?"),
+                          {lang, lang});
+    while (!rs->IsEOF()) {
+        for (const QString& w :
+             rs->GetText(0).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (!words.contains(w))
+                words << w;
+        rs->MoveNext();
+    }
+    return words;
+}
+
+void CompareSearch(const QString& text, qint32 carType, qint32 color, qint32 size) {
+    const auto distinct = fnJETDataLayer::SearchProducts(text, carType, color, size);
+    const auto one = fnJETDataLayer::Query::SearchProductsInOneStatement(text, carType, color, size);
+    QVERIFY2(ProductsOf(distinct) == ProductsOf(one),
+             qPrintable(QStringLiteral("%1 / %2 / %3 / %4").arg(text).arg(carType).arg(color).arg(size)));
+}
+
+} // namespace
+
+class tst_identity : public QObject {
+    Q_OBJECT
+
+private slots:
+    void completionsOnTheFixture() {
+        FixtureDb db({kFixture}, kMore);
+        CompareCompletions(db, {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr")});
+        // A range group's car types, completed at once, against each car
+        // type filled by itself; a link that is no number fails the list.
+        QVERIFY(!fnJETDataLayer::GetCarTypesOfRangeGroup(1000));
+        QVERIFY(!fnJETDataLayer::GetCarTypesOfRangeGroup(1001));
+        for (qint32 rangeGroup : {3000}) {
+            auto rs = Database::Open(db.Path())->OpenRecordset(
+                QStringLiteral(
+                    "SELECT DISTINCT l.CarTypeID FROM tblUrvoU4Numbers u JOIN tblUrvoLinkCarTypeU4Numbers l "
+                    "ON l.LinkID = u.ShrtU4Number WHERE u.RangeGroupID = ? AND l.CarTypeID > 0 ORDER BY 1"),
+                {rangeGroup});
+            CatalogueList<cCarType> perRow;
+            for (; !rs->IsEOF(); rs->MoveNext()) {
+                perRow << std::make_shared<cCarType>();
+                perRow.last()->GetCarTypeByID(rs->GetLong(0));
+            }
+            auto batched = fnJETDataLayer::GetCarTypesOfRangeGroup(rangeGroup);
+            QVERIFY(batched && batched->size() > 1);
+            std::sort(batched->begin(), batched->end(),
+                      [](const auto& a, const auto& b) { return a->ID < b->ID; });
+            QCOMPARE(CarTypesOf(batched), CarTypesOf(perRow));
+        }
+    }
+
+    void completionsFallBackWhenABatchFails() {
+        // The size texts cannot be read: the batched size statement fails and
+        // every row is read by itself, failing as the per-row read fails.
+        FixtureDb db({kFixture},
+                     QStringLiteral("DROP TABLE tblUrvoSizeDescription;"
+                                    "CREATE TABLE tblUrvoSizeDescription (SizeID INTEGER, Lang TEXT);"
+                                    "INSERT INTO tblUrvoSizeDescription VALUES (1, 'en'), (3, 'en');"
+                                    "PRAGMA writable_schema = ON;"
+                                    "UPDATE sqlite_master SET sql = 'CREATE TABLE tblUrvoSizeDescription "
+                                    "(SizeID INTEGER, Lang TEXT, Description TEXT GENERATED ALWAYS AS "
+                                    "(abs(SizeID * 0 - 9223372036854775807 - 1)))' "
+                                    "WHERE name = 'tblUrvoSizeDescription';"
+                                    "PRAGMA writable_schema = OFF;"));
+        QVERIFY(fnJETDataLayer::bConnected());
+        CompareCompletions(db, {QStringLiteral("en")});
+        const auto filtered = fnJETDataLayer::FilterProducts(1000, 0, 0, 0, 0);
+        QVERIFY(filtered);
+        const auto first = ById(filtered, 5001);
+        QCOMPARE(first->Steering, QStringLiteral("left")); // written before the sizes failed
+        QCOMPARE(first->Description, QString());           // never reached
+    }
+
+    void wordSearchOnTheFixture() {
+        FixtureDb db({kFixture}, kMore);
+        const QStringList texts{
+            "velour",      "mat",    "mats front",     "carpet rear",   "carpet velour",
+            "velour rear", "roof",   "r??f",           "#00",           "b[ao][rx]",
+            "mat*front",   "O'Neil", "VELOUR MAT",     "velour velour", "%",
+            "nothing",     "e",      "carpet set mat",
+        };
+        for (const QString& lang : {QStringLiteral("en"), QStringLiteral("de")}) {
+            db.state.m_UserLang = lang;
+            for (const QString& text : texts)
+                for (qint32 carType : {0, 10, 18})
+                    for (qint32 color : {0, 1})
+                        for (qint32 size : {0, 2, 3})
+                            CompareSearch(text, carType, color, size);
+        }
+    }
+
+    void wordSearchOnAGeneratedCatalogue() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("bench.dat"));
+        QProcess gen;
+        gen.start(QStringLiteral(URVO_BENCH_GEN), {"--out", file, "--parts", "2000", "--cartypes", "40"});
+        QVERIFY(gen.waitForFinished(120000));
+        QCOMPARE(gen.exitCode(), 0);
+
+        MainWindowState state;
+        fnJETDataLayer::SetMainWindowState(&state);
+        fnJETDataLayer::ConnectDatabase(file);
+        QVERIFY(fnJETDataLayer::bConnected());
+        for (const QString& lang : {QStringLiteral("en"), QStringLiteral("fr")}) {
+            state.m_UserLang = lang;
+            const QStringList words = WordsIn(file, lang);
+            QVERIFY(words.size() > 20);
+            // Rare and common words alone, pairs from different texts, with
+            // and without a car type and a colour.
+            for (qsizetype i = 0; i < words.size(); i += 11) {
+                CompareSearch(words[i], 0, 0, 0);
+                CompareSearch(words[i] + QLatin1Char(' ') + words[(i * 13 + 5) % words.size()], 0, 0, 0);
+                CompareSearch(words[i], 1 + int(i % 40), 0, 0);
+                CompareSearch(words[i], 0, 1 + int(i % 12), 0);
+            }
+        }
+        // The completions on the same catalogue.
+        {
+            const QList<qint32> ids = NumbersIn(file).mid(0, 600);
+            const CatalogueList<cProduct> batched = NewProducts(ids), perRow = NewProducts(ids);
+            fnJETDataLayer::GetProductsShortInfo(batched);
+            for (const auto& p : perRow)
+                p->GetShortInfo();
+            for (qsizetype i = 0; i < ids.size(); ++i)
+                QCOMPARE(ShortInfoOf(*batched[i]), ShortInfoOf(*perRow[i]));
+        }
+        fnJETDataLayer::DisconnectDatabase();
+        fnJETDataLayer::SetMainWindowState(nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_identity)
+#include "tst_identity.moc"
