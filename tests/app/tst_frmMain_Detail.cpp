@@ -319,6 +319,23 @@ private slots:
         f->Unload();
     }
 
+    // By number, a part number without car types: an empty car-type value,
+    // and no price where none is stored.
+    void byNumberWithoutCarTypes() {
+        Folder data;
+        data.WriteCatalogue(FilterCatalogueSql());
+        LoadedMain f(data.Path(), program.Path());
+        TypePartNumber(*f.frm, "5004");
+        const ucProductShowPanel* p = f->ucProductShowPanel1;
+        QCOMPARE(ShownContent(*f.frm), QStringList{"ucProductShowPanel1"});
+        QCOMPARE(p->GetU4Number(), QString("U45004"));
+        QCOMPARE(p->GetCarType(), QString());
+        QCOMPARE(p->GetPrice(), QString());
+        QCOMPARE(p->GetPicturePath(), QString("dummy"));
+        QCOMPARE(Remarks(p), QStringList());
+        f->Unload();
+    }
+
     // Closing the detail shows the controls of the view recorded in
     // CurrState again; 4 hides every selection, filter and content control,
     // 6 and any other value show nothing. CurrState stays.
