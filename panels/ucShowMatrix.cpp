@@ -58,6 +58,9 @@ ucShowMatrix::ucShowMatrix(QWidget* parent)
         label->setFont(m_Font);
         label->SetBackColor(kFace);
         label->SetTransparent(!opaque);
+        // One line until a fill says more: the description mode shows its
+        // names at the height the cells already have.
+        label->LetHeight(kLineHeight);
         label->hide();
         return label;
     };

@@ -411,8 +411,9 @@ void tst_ucShowMatrix::descriptionMode() {
         WordWrapLabel* cell = h.Cell("lblDesc", k);
         QVERIFY(Shown(cell));
         QCOMPARE(cell->Caption(), sorted[k]);
-        QCOMPARE(QList<int>({cell->Left(), cell->Top(), cell->Width()}),
-                 QList<int>({140, 240 + 350 * k, 8000 - 400}));
+        QCOMPARE(QList<int>({cell->Left(), cell->Top(), cell->Width(), cell->Height()}),
+                 QList<int>({140, 240 + 350 * k, 8000 - 400, 225}));
+        QVERIFY(cell->height() > 0);
     }
     QVERIFY(h.ShownNumbers().isEmpty());
     for (const char* name : {"ucLinkLabelU4", "ucLinkLabelDescription", "ucLinkLabelCarType",
