@@ -227,9 +227,13 @@ void frmMain::Load() {
 
     // 3.
     const QString database = modGlobal::strDataPath + QStringLiteral("/urvo.dat");
+    // A message box runs its own event loop, in which the splash may be
+    // closed and this window unloaded and deleted with it.
+    const QPointer<frmMain> alive(this);
     if (!fnAPI::FileExists(database)) {
         MsgBox(QStringLiteral("DataBase not found"));
-        Unload();
+        if (alive)
+            Unload();
         return;
     }
 
@@ -239,6 +243,8 @@ void frmMain::Load() {
         fnJETDataLayer::SetConnectionMessageHandler(
             [](const QString& text) { MsgBox(text, MsgBoxIcon::Critical); });
         fnJETDataLayer::ConnectDatabase(database);
+        if (!alive)
+            return;
         if (!fnJETDataLayer::bConnected()) {
             Unload();
             return;

@@ -114,8 +114,12 @@ void frmSplash::Load() {
         m_main->m_UserLang = settings.m_UserLang;
         m_main->m_UserCountry = settings.m_UserCountry;
 
-        // 12.
+        // 12. The main window's message boxes run their own event loops, in
+        // which this window may be closed and deleted.
+        const QPointer<frmSplash> alive(this);
         m_main->Load();
+        if (!alive)
+            return;
 
         // 13.
         if (fnJETDataLayer::bConnected() && m_main) {

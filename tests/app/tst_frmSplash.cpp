@@ -9,6 +9,9 @@
 #include "modRestrictResize.h"
 #include "ucMenuPanel.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 // The start-up through the splash: waiting for the entry click, entering,
 // and every way the program ends before.
 class tst_frmSplash : public QObject {
@@ -103,6 +106,40 @@ private slots:
         QVERIFY(!s.splash.isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!s.splash.MainWindow());
+    }
+
+    // A message box runs its own event loop; the splash closed from there
+    // (by its close box) ends the program, and neither window is touched
+    // after it is gone.
+    void closingTheSplashDuringAMessage_data() { endsBeforeTheEntry_data(); }
+    void closingTheSplashDuringAMessage() {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, message);
+        Folder data;
+        if (!catalogue.isEmpty())
+            WriteFile(data.File("urvo.dat"), catalogue.toUtf8());
+        SingleInstance guard(locks.Path());
+        auto* splash = new frmSplash({data.Path()}, program.Path(), guard);
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        const QPointer<frmSplash> watch = splash;
+        QStringList prompts;
+        SetMsgBoxHandler([&](const QString& prompt, MsgBoxIcon) {
+            prompts << prompt;
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                if (watch)
+                    watch->close();
+            });
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        });
+        splash->Load();
+        SetMsgBoxHandler({});
+        fnJETDataLayer::SetConnectionMessageHandler({});
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts[0].startsWith(message), qPrintable(prompts[0]));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!watch);
     }
 
     void secondInstanceEndsSilently() {
