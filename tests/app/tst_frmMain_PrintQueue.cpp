@@ -35,31 +35,21 @@ private slots:
             QSKIP(qPrintable("no private print scheduler: " + m_scheduler.SkipReason()));
         QFile::remove(m_scheduler.Output());
         QTemporaryDir work;
-        const PrintRun run = RunPrinting(URVO_PRINTDETAIL, QString("127.0.0.1:%1").arg(m_scheduler.Port()),
-                                         m_scheduler.Folder(), work.path(), {Catalogue(), "U45001"});
+        const PrintRun run = RunPrinting(URVO_PRINTDETAIL, m_scheduler.Address(), m_scheduler.Folder(),
+                                         work.path(), {Catalogue(), "U45001"});
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.output, QByteArray());
 
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFileInfo::exists(m_scheduler.Output()) && timer.elapsed() < 60000)
-            QThread::msleep(100);
-        QVERIFY2(QFileInfo::exists(m_scheduler.Output()), qPrintable("no job arrived: " + m_scheduler.Log()));
+        QVERIFY2(m_scheduler.WaitForJob(), qPrintable("no job arrived: " + m_scheduler.Log()));
         QCOMPARE(PdfPages(m_scheduler.Output()), 2);
     }
 
     void noSchedulerPrintsNothing() {
-        BoundPort closed;
-        QVERIFY(closed.Port() != 0);
-        QTemporaryDir client;
-        QDir().mkpath(client.filePath("client"));
-        QDir().mkpath(client.filePath("home"));
         QTemporaryDir work;
         if (m_started)
             QFile::remove(m_scheduler.Output());
-        const PrintRun run = RunPrinting(URVO_PRINTDETAIL, QString("127.0.0.1:%1").arg(closed.Port()),
-                                         client.path(), work.path(), {Catalogue(), "U45001"});
+        const PrintRun run = RunWithoutScheduler(URVO_PRINTDETAIL, work.path(), {Catalogue(), "U45001"});
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.output, QByteArray());

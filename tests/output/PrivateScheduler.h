@@ -175,7 +175,16 @@ public:
 
     QString SkipReason() const { return m_skipReason; }
     int Port() const { return m_port; }
+    QString Address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
     QString Output() const { return m_output; }
+    // Waits up to a minute for the default queue's job file.
+    bool WaitForJob() const {
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFileInfo::exists(m_output) && timer.elapsed() < 60000)
+            QThread::msleep(100);
+        return QFileInfo::exists(m_output);
+    }
     QString Folder() const { return m_dir.path(); }
     // What the scheduler said, for a failure message.
     QString Log() {
@@ -231,6 +240,20 @@ inline PrintRun RunPrinting(const QString& program, const QString& cupsServer, c
     run.exitCode = process.exitCode();
     run.output = process.readAll();
     return run;
+}
+
+// A run against a port nobody listens on, with a client folder of its own;
+// not finished when no port could be had.
+inline PrintRun RunWithoutScheduler(const QString& program, const QString& workFolder,
+                                    const QStringList& arguments) {
+    BoundPort closed;
+    if (closed.Port() == 0)
+        return {};
+    QTemporaryDir client;
+    QDir().mkpath(client.filePath("client"));
+    QDir().mkpath(client.filePath("home"));
+    return RunPrinting(program, QStringLiteral("127.0.0.1:%1").arg(closed.Port()), client.path(), workFolder,
+                       arguments);
 }
 
 } // namespace PrintQueue

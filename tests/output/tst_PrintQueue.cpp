@@ -36,18 +36,13 @@ private slots:
 
         PictureFolder pics;
         QTemporaryDir work;
-        const PrintRun run = RunPrinting(URVO_PRINTSHEET, QString("127.0.0.1:%1").arg(m_scheduler.Port()),
-                                         m_scheduler.Folder(), work.path(),
-                                         {QString::number(remarks), pics.folder, "small.png"});
+        const PrintRun run = RunPrinting(URVO_PRINTSHEET, m_scheduler.Address(), m_scheduler.Folder(),
+                                         work.path(), {QString::number(remarks), pics.folder, "small.png"});
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.output, QByteArray());
 
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFileInfo::exists(m_scheduler.Output()) && timer.elapsed() < 60000)
-            QThread::msleep(100);
-        QVERIFY2(QFileInfo::exists(m_scheduler.Output()), qPrintable("no job arrived: " + m_scheduler.Log()));
+        QVERIFY2(m_scheduler.WaitForJob(), qPrintable("no job arrived: " + m_scheduler.Log()));
         QCOMPARE(PdfPages(m_scheduler.Output()), pages);
     }
 
@@ -55,17 +50,10 @@ private slots:
     // once, writes nothing anywhere and says nothing; no job reaches the
     // private queue either.
     void noSchedulerPrintsNothing() {
-        BoundPort closed;
-        QVERIFY(closed.Port() != 0);
-        QTemporaryDir client;
-        QDir().mkpath(client.filePath("client"));
-        QDir().mkpath(client.filePath("home"));
         QTemporaryDir work;
         if (m_started)
             QFile::remove(m_scheduler.Output());
-
-        const PrintRun run = RunPrinting(URVO_PRINTSHEET, QString("127.0.0.1:%1").arg(closed.Port()),
-                                         client.path(), work.path(), {"40"});
+        const PrintRun run = RunWithoutScheduler(URVO_PRINTSHEET, work.path(), {"40"});
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.output, QByteArray());
