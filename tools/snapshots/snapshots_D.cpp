@@ -202,8 +202,8 @@ void ApplyTexts(ucMainShowPanel* panel) {
 }
 
 // The level panel as the product-section road shows a product section, with
-// the picture section open.
-QWidget* LevelPanel1() {
+// the picture section open; or its second tab, the section's product groups.
+QWidget* LevelPanel1(bool listTab) {
     TheDemo().context.bShowPictures = true;
     auto* panel = new ucMainShowPanel(&TheDemo().context);
     panel->LetWidth(8500);
@@ -218,6 +218,8 @@ QWidget* LevelPanel1() {
     panel->SetPicturePath(fnJETDataLayer::GetCollectionImage(section->ID));
     panel->SetProductSection(section->Description);
     panel->SetProductGroups(section->GetProductGroups());
+    if (listTab)
+        panel->findChild<TabControl*>(QStringLiteral("SSActiveTabs1"))->SetCurrentTab(2);
     return panel;
 }
 
@@ -264,7 +266,8 @@ QList<Snapshot> SnapshotsD() {
         {"ucMenuUnterClose", MenuClose},
         {"ucMenuUnterFull", MenuFull},
         {"ucSearchResultsPanel", SearchResults},
-        {"ucMainShowPanel_level1", LevelPanel1},
+        {"ucMainShowPanel_level1", [] { return LevelPanel1(false); }},
+        {"ucMainShowPanel_level1_list", [] { return LevelPanel1(true); }},
         {"ucMainShowPanel_level4", [] { return LevelPanel4(false); }},
         {"ucMainShowPanel_level4_list", [] { return LevelPanel4(true); }},
     };
