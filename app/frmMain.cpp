@@ -230,7 +230,9 @@ void frmMain::Load() {
     // A message box runs its own event loop, in which the splash may be
     // closed and this window unloaded and deleted with it.
     const QPointer<frmMain> alive(this);
+    modGlobal::bStartRefused = false;
     if (!fnAPI::FileExists(database)) {
+        modGlobal::bStartRefused = true;
         MsgBox(QStringLiteral("DataBase not found"));
         if (alive)
             Unload();
@@ -242,13 +244,22 @@ void frmMain::Load() {
         // 5.
         fnJETDataLayer::SetConnectionMessageHandler(
             [](const QString& text) { MsgBox(text, MsgBoxIcon::Critical); });
+        // Damage met later in the session is told in the same box, once the
+        // handler whose query met it has run to its end.
+        fnJETDataLayer::SetDamageMessageHandler([window = QPointer<frmMain>(this)](const QString& text) {
+            if (window)
+                QMetaObject::invokeMethod(
+                    window.data(), [text] { MsgBox(text, MsgBoxIcon::Critical); }, Qt::QueuedConnection);
+        });
         fnJETDataLayer::ConnectDatabase(database);
-        if (!alive)
-            return;
         if (!fnJETDataLayer::bConnected()) {
-            Unload();
+            modGlobal::bStartRefused = true;
+            if (alive)
+                Unload();
             return;
         }
+        if (!alive)
+            return;
 
         // The help page takes its final place and width before its texts
         // arrive: its topics are measured at the width they are shown at.

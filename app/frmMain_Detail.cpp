@@ -29,7 +29,6 @@
 #include "ucRightBorder.h"
 #include "ucSearchResultsPanel.h"
 
-#include <exception>
 #include <optional>
 
 namespace {
@@ -75,8 +74,8 @@ void frmMain::ucCarTypeSelect1_OnProductShowClick(qint32 ProductID, const QStrin
 }
 
 // A step of the fill from the car-type sort on. Where the fill goes on past a
-// failing step, the step's failure is dropped; otherwise it ends the fill
-// (and with it the part-number search).
+// failing step, the step's failure is dropped, whatever it threw; otherwise it
+// ends the fill (and with it the part-number search).
 template <class Step> void frmMain::DetailStep(bool skipFailure, Step&& step) {
     if (!skipFailure) {
         step();
@@ -84,7 +83,7 @@ template <class Step> void frmMain::DetailStep(bool skipFailure, Step&& step) {
     }
     try {
         step();
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 

@@ -25,8 +25,6 @@
 #include "ucRightBorder.h"
 #include "ucSearchResultsPanel.h"
 
-#include <exception>
-
 using namespace MainWindowLists;
 
 namespace {
@@ -85,7 +83,8 @@ void frmMain::ucMenuPanel1_OnU4SearchClick(const QString& U4Number, bool flag) {
     // 3. A number typed in the menu closes its detail, a link goes back.
     ucProductShowPanel1->SetCloseStr(flag ? strClose : strBack);
 
-    // From here on a failing step ends the search, with the view hidden.
+    // From here on a failing step ends the search, with the view hidden,
+    // whatever it threw (the detail fill passes on what it does not skip).
     try {
         // 4. A number outside the Long range ends the search.
         const std::optional<qint32> number = PartNumberText::ReadU4Number(U4Number);
@@ -107,7 +106,7 @@ void frmMain::ucMenuPanel1_OnU4SearchClick(const QString& U4Number, bool flag) {
         ucSearchResultsPanel1->SetCarTypeMode(false);
         ucSearchResultsPanel1->ClearFlexGrid();
         ShowSearchResults();
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 
