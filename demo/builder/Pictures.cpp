@@ -484,7 +484,7 @@ void drawItem(QPainter &p, const PictureJob &job)
     }
 }
 
-// The gradient fills the whole picture; the shadow is on the canvas.
+// A gradient over the whole picture, from top to bottom only.
 void drawBackground(QPainter &p, int variant)
 {
     QLinearGradient g(0, 0, 0, kHeight);
@@ -492,7 +492,11 @@ void drawBackground(QPainter &p, int variant)
     g.setColorAt(0, QColor(shade, shade, shade + 4 > 255 ? 255 : shade + 4));
     g.setColorAt(1, QColor(196, 200, 206));
     p.fillRect(QRect(0, 0, kWidth, kHeight), g);
-    toCanvas(p);
+}
+
+// The shadow under the item, on the canvas.
+void drawShadow(QPainter &p)
+{
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
     p.drawEllipse(QPointF(W / 2.0, H - 38), 170, 18);
@@ -506,6 +510,8 @@ QImage drawPicture(const PictureJob &job)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     drawBackground(p, job.variant);
+    toCanvas(p);
+    drawShadow(p);
     drawItem(p, job);
     if (!job.body.isEmpty() && job.drawing != QLatin1String("car") && job.drawing != QLatin1String("allcars"))
         drawCar(p, QRectF(8, 8, 110, 48), job.body, QColor("#5d6d7e"));
