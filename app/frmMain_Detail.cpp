@@ -144,13 +144,13 @@ void frmMain::FillProductDetail(DetailCaller caller, cProduct& Product, const De
         panel->SetProductVersion(PartNumberText::ProductVersionOfEntry(names.ProductName));
     } else {
         panel->SetCaption(
-            QStringList{Product.Collection, Product.ProductGroup, Product.PartFamily, Product.RangeGroup}
+            QStringList{Product.Collection(), Product.ProductGroup(), Product.PartFamily(), Product.RangeGroup()}
                 .join(QStringLiteral(" / ")) +
-            QStringLiteral(" / ") + U4Number + QLatin1Char(' ') + Product.Product);
-        panel->SetPartFamily(Product.PartFamily);
-        panel->SetRangeGroup(Product.RangeGroup);
+            QStringLiteral(" / ") + U4Number + QLatin1Char(' ') + Product.Product());
+        panel->SetPartFamily(Product.PartFamily());
+        panel->SetRangeGroup(Product.RangeGroup());
         panel->SetU4Number(U4Number);
-        panel->SetProductVersion(Product.Product);
+        panel->SetProductVersion(Product.Product());
     }
 
     // The car types, sorted and joined. From here on the roads, and a
@@ -167,18 +167,18 @@ void frmMain::FillProductDetail(DetailCaller caller, cProduct& Product, const De
     DetailStep(skipFailures, [&] {
         Product.GetInfo();
         panel->SetSteering(Product.Steering);
-        panel->SetClassification(Product.Classification);
+        panel->SetClassification(Product.Classification());
         panel->SetColor(Product.Color);
         panel->SetSize(Product.Size);
-        panel->SetProducer(Product.Producer);
-        panel->SetProduceCountry(Product.ProduceCountry);
+        panel->SetProducer(Product.Producer());
+        panel->SetProduceCountry(Product.ProduceCountry());
     });
     DetailStep(skipFailures, [&] {
-        panel->SetPrice(Product.Price.isEmpty() ? QString()
-                                                : Product.Price + QLatin1Char(' ') + Product.PriceSymbol);
+        panel->SetPrice(Product.Price().isEmpty() ? QString()
+                                                  : Product.Price() + QLatin1Char(' ') + Product.PriceSymbol());
     });
-    DetailStep(skipFailures, [&] { panel->SetPriceGroup(Product.PriceGroup); });
-    DetailStep(skipFailures, [&] { panel->SetRangeGroupDescription(Product.RangeGroupDescription); });
+    DetailStep(skipFailures, [&] { panel->SetPriceGroup(Product.PriceGroup()); });
+    DetailStep(skipFailures, [&] { panel->SetRangeGroupDescription(Product.RangeGroupDescription()); });
 
     // The picture: on the product-section road with the filter's car
     // type only while the filter is open; by number the part number's own.

@@ -176,9 +176,13 @@ void frmMain::ucFilter1_OnFilterSearchClick(qint32 CarTypeID, qint32 SteeringID,
         ucCollectionSelect1->GetSelectedRangeGroupID(), CarTypeID, ColorID, SizeID, SteeringID);
     ucSearchResultsPanel1->ClearFlexGrid();
     // One row per part number and fitting car type: the chosen one or the
-    // one fitting all, every one when none is chosen.
-    for (const auto& product : OrEmpty(products)) {
-        for (const auto& carType : OrEmpty(product->GetCarTypes())) {
+    // one fitting all, every one when none is chosen. The car types of every
+    // part number are read for the whole list at once.
+    const CatalogueList<cProduct>& found = OrEmpty(products);
+    const QList<ListResult<cCarType>> carTypesOf = fnJETDataLayer::GetCarTypesOfProducts(found);
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const auto& product = found[i];
+        for (const auto& carType : OrEmpty(carTypesOf[i])) {
             if (CarTypeID > 0 && carType->ID != CarTypeID && carType->ID != kEveryCarType)
                 continue;
             ucSearchResultsPanel1->AddItemFlexGrid(U4Text(product->ID), product->Description,

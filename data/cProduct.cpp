@@ -28,6 +28,17 @@ template <class F> void Trapped(const char* method, F&& f) {
 
 } // namespace
 
+const cProduct::Details& cProduct::DetailsOrEmpty() const {
+    static const Details empty;
+    return m_Details ? *m_Details : empty;
+}
+
+cProduct::Details& cProduct::WritableDetails() {
+    if (!m_Details)
+        m_Details = new Details;
+    return *m_Details; // detaches from a copy's
+}
+
 void cProduct::GetProductByID(qint32 pgID) {
     ID = pgID;
     GetProduct();
@@ -43,7 +54,9 @@ qint32 cProduct::GetCollectionID() const {
 
 bool cProduct::CheckProduct() {
     return Trapped<bool>("CheckProduct", false, [&] {
-        return fnJETDataLayer::GetProductPath(ID, Collection, ProductGroup, PartFamily, RangeGroup, Product);
+        Details& d = WritableDetails();
+        return fnJETDataLayer::GetProductPath(ID, d.Collection, d.ProductGroup, d.PartFamily, d.RangeGroup,
+                                              d.Product);
     });
 }
 
@@ -58,8 +71,9 @@ void cProduct::GetShortInfo() {
 
 void cProduct::GetInfo() {
     Trapped("GetInfo", [&] {
-        fnJETDataLayer::GetProductInfo(ID, Steering, Classification, Color, Size, Price, PriceSymbol, PriceGroup,
-                                       Producer, ProduceCountry, Image, RangeGroupDescription);
+        Details& d = WritableDetails();
+        fnJETDataLayer::GetProductInfo(ID, Steering, d.Classification, Color, Size, d.Price, d.PriceSymbol,
+                                       d.PriceGroup, d.Producer, d.ProduceCountry, Image, d.RangeGroupDescription);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "CatalogueList.h"
 
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QtGlobal>
 
@@ -37,25 +39,52 @@ public:
     const QString& Picture() const { return Image; }
     void SetPicture(const QString& NewValue) { Image = NewValue; }
 
+    // The detail data and the hierarchy texts, held apart from the list-row
+    // data: a list of many part numbers carries none of them.
+    const QString& Collection() const { return DetailsOrEmpty().Collection; }
+    void SetCollection(const QString& NewValue) { WritableDetails().Collection = NewValue; }
+    const QString& PartFamily() const { return DetailsOrEmpty().PartFamily; }
+    void SetPartFamily(const QString& NewValue) { WritableDetails().PartFamily = NewValue; }
+    const QString& ProductGroup() const { return DetailsOrEmpty().ProductGroup; }
+    void SetProductGroup(const QString& NewValue) { WritableDetails().ProductGroup = NewValue; }
+    const QString& RangeGroup() const { return DetailsOrEmpty().RangeGroup; }
+    void SetRangeGroup(const QString& NewValue) { WritableDetails().RangeGroup = NewValue; }
+    const QString& Product() const { return DetailsOrEmpty().Product; }
+    void SetProduct(const QString& NewValue) { WritableDetails().Product = NewValue; }
+    const QString& Classification() const { return DetailsOrEmpty().Classification; }
+    void SetClassification(const QString& NewValue) { WritableDetails().Classification = NewValue; }
+    // Formatted "0.00" with the regional decimal separator, or empty.
+    const QString& Price() const { return DetailsOrEmpty().Price; }
+    void SetPrice(const QString& NewValue) { WritableDetails().Price = NewValue; }
+    const QString& PriceSymbol() const { return DetailsOrEmpty().PriceSymbol; }
+    void SetPriceSymbol(const QString& NewValue) { WritableDetails().PriceSymbol = NewValue; }
+    const QString& PriceGroup() const { return DetailsOrEmpty().PriceGroup; }
+    void SetPriceGroup(const QString& NewValue) { WritableDetails().PriceGroup = NewValue; }
+    const QString& Producer() const { return DetailsOrEmpty().Producer; }
+    void SetProducer(const QString& NewValue) { WritableDetails().Producer = NewValue; }
+    const QString& ProduceCountry() const { return DetailsOrEmpty().ProduceCountry; }
+    void SetProduceCountry(const QString& NewValue) { WritableDetails().ProduceCountry = NewValue; }
+    const QString& RangeGroupDescription() const { return DetailsOrEmpty().RangeGroupDescription; }
+    void SetRangeGroupDescription(const QString& NewValue) { WritableDetails().RangeGroupDescription = NewValue; }
+
     qint32 ID = 0;
     qint32 RangeGroupID = 0;
     QString Description;
     qint32 PartFamilyID = 0;
     qint32 ProductID = 0;
-    QString Collection;
-    QString PartFamily;
-    QString ProductGroup;
-    QString RangeGroup;
-    QString Product;
     QString Steering;
-    QString Classification;
     QString Color;
     QString Size;
-    QString Price; // formatted "0.00" with the regional decimal separator, or empty
-    QString PriceSymbol;
-    QString PriceGroup;
-    QString Producer;
-    QString ProduceCountry;
     QString Image;
-    QString RangeGroupDescription;
+
+private:
+    struct Details : QSharedData {
+        QString Collection, PartFamily, ProductGroup, RangeGroup, Product, Classification, Price, PriceSymbol,
+            PriceGroup, Producer, ProduceCountry, RangeGroupDescription;
+    };
+    const Details& DetailsOrEmpty() const;
+    Details& WritableDetails();
+
+    // Shared between copies until one of them writes.
+    QSharedDataPointer<Details> m_Details;
 };

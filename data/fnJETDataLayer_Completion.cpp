@@ -63,18 +63,6 @@ struct CarTypeFill {
     std::optional<QDate> MopfDate, MopfDate2; // none: left as it was
 };
 
-// What GetProductShortInfo writes for one part number.
-struct ShortInfo {
-    int keyRows = 0;
-    QString steering;
-    qint32 colorID = 0;
-    std::optional<QString> color; // none: left as it was (or cleared without a colour)
-    QList<Text> sizes;            // the size texts in the user language, as read
-    int descriptionRows = 0;
-    QString description;
-    bool perRow = false; // the per-row fill-in decides
-};
-
 // Groups the size texts as "GROUP BY Description COLLATE URVO" does: NULL
 // first, then in the collation's order. False when two different texts
 // compare equal (the per-row statement would keep either).
@@ -184,105 +172,228 @@ namespace {
 // held for a batch stays small beside the list itself.
 constexpr qsizetype kShortInfoBatch = 2000;
 
-void ShortInfoBatch(const CatalogueList<cProduct>& Products) {
-    if (Products.size() == 1) {
-        Products.first()->GetShortInfo();
-        return;
+// A key read from a row: NULL, a whole number, or anything else (which only
+// the per-row statement can compare).
+struct Key {
+    enum Kind { Null, Number, Other } kind = Null;
+    qint64 value = 0;
+};
+
+Key ReadKey(const Recordset& rs, int column) {
+    if (rs.IsNull(column))
+        return {};
+    if (!rs.IsInteger(column))
+        return {Key::Other};
+    try {
+        return {Key::Number, rs.GetLong(column)};
+    } catch (const EngineError&) {
+        return {Key::Other}; // beyond 32 bits
     }
+}
+
+// The rows a key has in a text table, and the first one's text.
+struct KeyTexts {
+    int rows = 0;
+    QString text;
+};
+
+// The texts of the whole list, each read once per key (colours, product
+// texts, sizes) and shared by every part number that shows it, as are the
+// steering texts and the joined sizes of each set of sizes.
+struct ShortInfoTexts {
+    QHash<QString, QString> steerings;
+    QHash<qint64, KeyTexts> colors, descriptions;
+    QHash<qint64, QList<Text>> sizeTexts;
+    QSet<qint64> sizesReadApart; // a size text that is no text: ordered apart from the texts
+    QHash<QByteArray, std::optional<QString>> joinedSizes; // none: two texts the collation cannot tell apart
+};
+
+// What one part number's own rows say; its texts come from ShortInfoTexts.
+struct ShortInfoKeys {
+    int keyRows = 0;
+    QString steering;
+    Key product;
+    qint32 colorID = 0;
+    QList<qint64> sizeIDs; // one per size link with a size
+    bool perRow = false;   // the per-row fill-in decides
+};
+
+// The keys of `wanted` not yet in `known`, as a JSON array; empty when none.
+template <class Known> QString NewKeys(const QSet<qint64>& wanted, const Known& known) {
+    QString json;
+    for (qint64 k : wanted)
+        if (!known.contains(k))
+            json += (json.isEmpty() ? QStringLiteral("[") : QStringLiteral(",")) + QString::number(k);
+    return json.isEmpty() ? json : json + QLatin1Char(']');
+}
+
+// The keys of a JSON array made by NewKeys.
+QList<qint64> KeysOf(const QString& json) {
+    QList<qint64> keys;
+    for (const QString& k : json.mid(1, json.size() - 2).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        keys << k.toLongLong();
+    return keys;
+}
+
+// Reads the texts of new keys: "SELECT key, text" of `sql` with the keys in
+// ?1 (and the user language in ?2 when `language`). False when the
+// statement failed; the keys then stay unknown.
+bool ReadKeyTexts(const char* procedure, const QString& sql, bool language, const QString& keys,
+                  QHash<qint64, KeyTexts>& texts) {
+    if (keys.isEmpty())
+        return true;
+    SqlParams params{keys};
+    if (language)
+        params << UserLang();
+    const Outcome outcome = Run(procedure, Cursor::Detail, sql, params, Rows::All, [&](const Recordset& rs) {
+        KeyTexts& t = texts[rs.GetLong(0)];
+        if (++t.rows == 1)
+            t.text = rs.GetText(1);
+    });
+    for (qint64 k : KeysOf(keys)) {
+        if (outcome == Outcome::Read)
+            texts[k]; // a key without a row is known too
+        else
+            texts.remove(k);
+    }
+    return outcome == Outcome::Read;
+}
+
+// The joined sizes of a set of size keys as the grouped per-row statement
+// gives them; none when GroupSizes cannot decide. Empty text list: no row.
+const std::optional<QString>* JoinedSizes(ShortInfoTexts& texts, QList<qint64> ids, bool& anyRow) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    QByteArray key;
+    QList<Text> rows;
+    for (qint64 id : std::as_const(ids)) {
+        key += QByteArray::number(id) + ',';
+        rows += texts.sizeTexts.value(id);
+    }
+    anyRow = !rows.isEmpty();
+    auto it = texts.joinedSizes.find(key);
+    if (it == texts.joinedSizes.end()) {
+        QStringList grouped;
+        it = texts.joinedSizes.insert(key, GroupSizes(rows, grouped)
+                                               ? std::optional<QString>(grouped.join(QStringLiteral(", ")))
+                                               : std::nullopt);
+    }
+    return &*it;
+}
+
+// One batch: the part numbers' rows and size links, then the texts of the
+// keys met for the first time, each in one statement.
+void ShortInfoBatch(const CatalogueList<cProduct>& Products, ShortInfoTexts& texts) {
     const char* procedure = "GetProductShortInfo";
     const QString ids = IdArray(Products);
-    QHash<qint32, ShortInfo> info;
+    QHash<qint32, ShortInfoKeys> info;
     for (const auto& p : Products)
-        info.insert(p->ID, ShortInfo());
+        info.insert(p->ID, ShortInfoKeys());
 
-    // Steering and colour key: the part number's row.
-    const QString keySql = QStringLiteral("SELECT ids.value, tblUrvoSteering.Description, tblUrvoU4Numbers.ColorID "
-                                          "FROM (json_each(?1) AS ids CROSS JOIN tblUrvoU4Numbers "
-                                          "ON tblUrvoU4Numbers.ShrtU4Number = ids.value) LEFT JOIN tblUrvoSteering "
-                                          "ON tblUrvoU4Numbers.SteeringID = tblUrvoSteering.ID");
+    // The part number's row: its steering text, colour and product keys.
+    const QString keySql = QStringLiteral("SELECT ids.value, tblUrvoSteering.Description, tblUrvoU4Numbers.ColorID, "
+                                          "tblUrvoU4Numbers.ProductID FROM (json_each(?1) AS ids "
+                                          "CROSS JOIN tblUrvoU4Numbers ON tblUrvoU4Numbers.ShrtU4Number = ids.value) "
+                                          "LEFT JOIN tblUrvoSteering ON tblUrvoU4Numbers.SteeringID = tblUrvoSteering.ID");
     bool read = Run(procedure, Cursor::Detail, keySql, {ids}, Rows::All, [&](const Recordset& rs) {
-                    ShortInfo& i = info[rs.GetLong(0)];
+                    ShortInfoKeys& i = info[rs.GetLong(0)];
                     if (++i.keyRows > 1) {
                         i.perRow = true;
                         return;
                     }
-                    i.steering = rs.GetText(1);
+                    // The few steering texts are shared by every row showing them.
+                    const QString steering = rs.GetText(1);
+                    auto shared = texts.steerings.constFind(steering);
+                    if (shared == texts.steerings.constEnd())
+                        shared = texts.steerings.insert(steering, steering);
+                    i.steering = *shared;
+                    i.product = ReadKey(rs, 3);
                     try {
                         i.colorID = rs.GetLong(2);
                     } catch (const EngineError&) {
                         i.perRow = true;
                     }
+                    if (i.product.kind == Key::Other)
+                        i.perRow = true;
                 }) == Outcome::Read;
 
-    // Colours: one read per distinct colour.
+    // The size links (a link without a size has no text in any language).
+    const QString linkSql = QStringLiteral("SELECT ids.value, tblUrvoLinkSizeU4Numbers.SizeID FROM json_each(?1) AS ids "
+                                           "CROSS JOIN tblUrvoLinkSizeU4Numbers "
+                                           "ON tblUrvoLinkSizeU4Numbers.LinkID = ids.value");
+    if (read)
+        read = Run(procedure, Cursor::Detail, linkSql, {ids}, Rows::All, [&](const Recordset& rs) {
+                   ShortInfoKeys& i = info[rs.GetLong(0)];
+                   const Key size = ReadKey(rs, 1);
+                   if (size.kind == Key::Other)
+                       i.perRow = true;
+                   else if (size.kind == Key::Number)
+                       i.sizeIDs << size.value;
+               }) == Outcome::Read;
+
+    // The texts of the keys not met before.
     if (read) {
-        QString colors = QStringLiteral("[");
-        QSet<qint32> seen;
-        for (const ShortInfo& i : std::as_const(info))
-            if (!i.perRow && i.colorID > 0 && !seen.contains(i.colorID)) {
-                seen.insert(i.colorID);
-                colors += (colors.size() > 1 ? QStringLiteral(",") : QString()) + QString::number(i.colorID);
-            }
-        colors += QLatin1Char(']');
-        QHash<qint32, int> colorRows;
-        QHash<qint32, QString> colorTexts;
-        const QString colorSql = QStringLiteral("SELECT ids.value, tblUrvoColorDescription.Description "
-                                                "FROM json_each(?1) AS ids CROSS JOIN tblUrvoColorDescription "
-                                                "ON tblUrvoColorDescription.ColorID = ids.value "
-                                                "WHERE tblUrvoColorDescription.Lang = ?2");
-        if (!seen.isEmpty())
-            read = Run(procedure, Cursor::Detail, colorSql, {colors, UserLang()}, Rows::All,
-                       [&](const Recordset& rs) {
-                           const qint32 id = rs.GetLong(0);
-                           if (++colorRows[id] == 1)
-                               colorTexts.insert(id, rs.GetText(1));
-                       }) == Outcome::Read;
-        for (ShortInfo& i : info) {
-            if (i.perRow || i.colorID <= 0)
+        QSet<qint64> colors, products, sizes;
+        for (const ShortInfoKeys& i : std::as_const(info)) {
+            if (i.perRow)
                 continue;
-            if (colorRows.value(i.colorID) > 1)
-                i.perRow = true;
-            else if (colorRows.value(i.colorID) == 1)
-                i.color = colorTexts.value(i.colorID);
+            if (i.colorID > 0)
+                colors.insert(i.colorID);
+            if (i.keyRows == 1 && i.product.kind == Key::Number)
+                products.insert(i.product.value);
+            for (qint64 s : i.sizeIDs)
+                sizes.insert(s);
+        }
+        read = ReadKeyTexts(procedure,
+                            QStringLiteral("SELECT ids.value, tblUrvoColorDescription.Description "
+                                           "FROM json_each(?1) AS ids CROSS JOIN tblUrvoColorDescription "
+                                           "ON tblUrvoColorDescription.ColorID = ids.value "
+                                           "WHERE tblUrvoColorDescription.Lang = ?2"),
+                            true, NewKeys(colors, texts.colors), texts.colors) &&
+               ReadKeyTexts(procedure,
+                            QStringLiteral("SELECT ids.value, tblUrvoProductDescription.Description "
+                                           "FROM json_each(?1) AS ids CROSS JOIN tblUrvoProductDescription "
+                                           "ON tblUrvoProductDescription.ProductID = ids.value "
+                                           "WHERE tblUrvoProductDescription.Lang = ?2"),
+                            true, NewKeys(products, texts.descriptions), texts.descriptions);
+        const QString newSizes = NewKeys(sizes, texts.sizeTexts);
+        const QString sizeSql = QStringLiteral("SELECT ids.value, tblUrvoSizeDescription.Description "
+                                               "FROM json_each(?1) AS ids CROSS JOIN tblUrvoSizeDescription "
+                                               "ON tblUrvoSizeDescription.SizeID = ids.value "
+                                               "WHERE tblUrvoSizeDescription.Lang = ?2");
+        if (read && !newSizes.isEmpty()) {
+            for (qint64 k : KeysOf(newSizes))
+                texts.sizeTexts[k];
+            read = Run(procedure, Cursor::Detail, sizeSql, {newSizes, UserLang()}, Rows::All,
+                       [&](const Recordset& rs) {
+                           const qint64 id = rs.GetLong(0);
+                           if (!rs.IsNull(1) && !rs.IsText(1))
+                               texts.sizesReadApart.insert(id);
+                           texts.sizeTexts[id] << ReadText(rs, 1);
+                       }) == Outcome::Read;
+            if (!read) // a later batch must not take the half-read texts
+                for (qint64 k : KeysOf(newSizes))
+                    texts.sizeTexts.remove(k);
         }
     }
 
-    // Sizes: every size text of the part numbers in the user language.
-    if (read) {
-        const QString sizeSql = QStringLiteral("SELECT ids.value, tblUrvoSizeDescription.Description "
-                                               "FROM (json_each(?1) AS ids CROSS JOIN tblUrvoLinkSizeU4Numbers "
-                                               "ON tblUrvoLinkSizeU4Numbers.LinkID = ids.value) "
-                                               "LEFT JOIN tblUrvoSizeDescription "
-                                               "ON tblUrvoLinkSizeU4Numbers.SizeID = tblUrvoSizeDescription.SizeID "
-                                               "WHERE tblUrvoSizeDescription.Lang = ?2");
-        read = Run(procedure, Cursor::Detail, sizeSql, {ids, UserLang()}, Rows::All, [&](const Recordset& rs) {
-                   ShortInfo& i = info[rs.GetLong(0)];
-                   if (!rs.IsNull(1) && !rs.IsText(1))
-                       i.perRow = true; // ordered apart from the texts
-                   i.sizes << ReadText(rs, 1);
-               }) == Outcome::Read;
-    }
-
-    // Descriptions: the product text of the part number's row.
-    if (read) {
-        const QString descriptionSql =
-            QStringLiteral("SELECT ids.value, tblUrvoProductDescription.Description "
-                           "FROM (json_each(?1) AS ids CROSS JOIN tblUrvoU4Numbers "
-                           "ON tblUrvoU4Numbers.ShrtU4Number = ids.value) LEFT JOIN tblUrvoProductDescription "
-                           "ON tblUrvoU4Numbers.ProductID = tblUrvoProductDescription.ProductID "
-                           "WHERE tblUrvoProductDescription.Lang = ?2");
-        read = Run(procedure, Cursor::Detail, descriptionSql, {ids, UserLang()}, Rows::All,
-                   [&](const Recordset& rs) {
-                       ShortInfo& i = info[rs.GetLong(0)];
-                       if (++i.descriptionRows == 1)
-                           i.description = rs.GetText(1);
-                   }) == Outcome::Read;
-    }
-
     for (const auto& p : Products) {
-        ShortInfo& i = info[p->ID];
-        QStringList sizes;
-        if (!read || i.perRow || i.descriptionRows > 1 || !GroupSizes(i.sizes, sizes)) {
+        const ShortInfoKeys& i = info[p->ID];
+        const bool sizeApart = std::any_of(i.sizeIDs.cbegin(), i.sizeIDs.cend(),
+                                           [&](qint64 s) { return texts.sizesReadApart.contains(s); });
+        if (!read || i.perRow || sizeApart) {
+            p->GetShortInfo();
+            continue;
+        }
+        const KeyTexts* color = i.colorID > 0 ? &texts.colors[i.colorID] : nullptr;
+        const KeyTexts* description =
+            i.keyRows == 1 && i.product.kind == Key::Number ? &texts.descriptions[i.product.value] : nullptr;
+        bool anySize = false;
+        const std::optional<QString>* size = JoinedSizes(texts, i.sizeIDs, anySize);
+        // Where the per-row statement would take the first of several rows,
+        // it decides itself.
+        if ((color && color->rows > 1) ||
+            (description && description->rows > 1) || (anySize && !*size)) {
             p->GetShortInfo();
             continue;
         }
@@ -290,20 +401,25 @@ void ShortInfoBatch(const CatalogueList<cProduct>& Products) {
             p->Steering = i.steering;
         if (i.colorID <= 0)
             p->Color.clear();
-        else if (i.color)
-            p->Color = *i.color;
-        if (!i.sizes.isEmpty())
-            p->Size = sizes.join(QStringLiteral(", "));
-        if (i.descriptionRows == 1)
-            p->Description = i.description;
+        else if (color->rows == 1)
+            p->Color = color->text;
+        if (anySize)
+            p->Size = **size;
+        if (description && description->rows == 1)
+            p->Description = description->text;
     }
 }
 
 } // namespace
 
 void GetProductsShortInfo(const CatalogueList<cProduct>& Products) {
+    if (Products.size() == 1) {
+        Products.first()->GetShortInfo();
+        return;
+    }
+    ShortInfoTexts texts;
     for (qsizetype i = 0; i < Products.size(); i += kShortInfoBatch)
-        ShortInfoBatch(Products.mid(i, kShortInfoBatch));
+        ShortInfoBatch(Products.mid(i, kShortInfoBatch), texts);
 }
 
 QList<ListResult<cCarType>> GetCarTypesOfProducts(const CatalogueList<cProduct>& Products) {

@@ -419,8 +419,10 @@ ListResult<cProduct> FilterProducts(qint32 RangeGroupID, qint32 CarTypeID, qint3
                                      "OR tblUrvoLinkCarTypeU4Numbers.CarTypeID = 18)");
         params << CarTypeID;
     }
+    const qsizetype withoutSize = conditions.size();
     if (!SizeCondition(procedure, SizeID, conditions))
         return std::nullopt;
+    const bool bySize = conditions.size() > withoutSize;
     if (ColorID > 0) {
         conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = ?");
         params << ColorID;
@@ -429,14 +431,20 @@ ListResult<cProduct> FilterProducts(qint32 RangeGroupID, qint32 CarTypeID, qint3
         conditions << QStringLiteral("(tblUrvoU4Numbers.SteeringID = ? OR tblUrvoU4Numbers.SteeringID = 3)");
         params << SteeringID;
     }
-    const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number "
-                                       "FROM (tblUrvoU4Numbers LEFT JOIN tblUrvoLinkCarTypeU4Numbers "
-                                       "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkCarTypeU4Numbers.LinkID) "
-                                       "LEFT JOIN tblUrvoLinkSizeU4Numbers "
-                                       "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID "
-                                       "WHERE %1 "
+    // A link table joins only where a condition reads it: left-joined and
+    // grouped by part number, an unread one changes no row of the result.
+    QString tables = QStringLiteral("tblUrvoU4Numbers");
+    if (CarTypeID > 0)
+        tables = QStringLiteral("(%1 LEFT JOIN tblUrvoLinkCarTypeU4Numbers "
+                                "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkCarTypeU4Numbers.LinkID)")
+                     .arg(tables);
+    if (bySize)
+        tables = QStringLiteral("%1 LEFT JOIN tblUrvoLinkSizeU4Numbers "
+                                "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID")
+                     .arg(tables);
+    const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number FROM %1 WHERE %2 "
                                        "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
-                            .arg(conditions.join(QStringLiteral(" AND ")));
+                            .arg(tables, conditions.join(QStringLiteral(" AND ")));
     // Every row goes into the list, whatever its number, and is completed by
     // its short information (all rows in one go).
     CatalogueList<cProduct> list;

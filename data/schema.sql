@@ -48,6 +48,9 @@ CREATE INDEX ixPartFamilyDescription ON tblUrvoPartFamilyDescription (PartFamily
 CREATE INDEX ixRangeGroup_ID ON tblUrvoRangeGroup (ID);
 CREATE INDEX ixRangeGroup_Family ON tblUrvoRangeGroup (PartFamilyID);
 CREATE INDEX ixRangeGroupDescription ON tblUrvoRangeGroupDescription (RangeGroupID, Lang);
+-- The texts of one language, read whole by the word search, without the
+-- rows of the other languages (key and text in the index).
+CREATE INDEX ixRangeGroupDescription_Lang ON tblUrvoRangeGroupDescription (Lang, Description, RangeGroupID);
 CREATE INDEX ixU4Numbers_Number ON tblUrvoU4Numbers (ShrtU4Number);
 CREATE INDEX ixU4Numbers_Product ON tblUrvoU4Numbers (ProductID);
 CREATE INDEX ixU4Numbers_Group ON tblUrvoU4Numbers (ProductGroupID);
@@ -56,6 +59,7 @@ CREATE INDEX ixU4Numbers_RangeGroup ON tblUrvoU4Numbers (RangeGroupID);
 CREATE INDEX ixU4Numbers_Color ON tblUrvoU4Numbers (ColorID);
 CREATE INDEX ixU4Numbers_Steering ON tblUrvoU4Numbers (SteeringID);
 CREATE INDEX ixProductDescription ON tblUrvoProductDescription (ProductID, Lang);
+CREATE INDEX ixProductDescription_Lang ON tblUrvoProductDescription (Lang, Description, ProductID);
 CREATE INDEX ixU4NumberTypeDescription ON tblUrvoU4NumberTypeDescription (ProductTypeID, Lang);
 CREATE INDEX ixCarType_ID ON tblUrvoCarType (ID);
 CREATE INDEX ixCarTypeDescription ON tblUrvoCarTypeDescription (CarTypeID, Lang);

@@ -141,6 +141,19 @@ qsizetype PartNumberTab(qint32 rangeGroup) {
     return rows;
 }
 
+// The filter's results list on the product-section road: the filtered
+// parts, each with its short information, and one row per car type (read
+// for the whole list at once).
+qsizetype FilterResultsList(qint32 rangeGroup) {
+    const auto products = fnJETDataLayer::FilterProducts(rangeGroup, 0, 0, 0, 0);
+    if (!products)
+        return -1;
+    qsizetype rows = 0;
+    for (const auto& carTypes : fnJETDataLayer::GetCarTypesOfProducts(*products))
+        rows += carTypes ? carTypes->size() : 0;
+    return rows;
+}
+
 // The detail panel for a part number typed in by the user.
 qsizetype PartNumberDetail(qint32 number) {
     cProduct p;
@@ -239,6 +252,7 @@ int main(int argc, char** argv) {
                                        "ORDER BY count(*) DESC LIMIT 1");
     const QString rare = BenchWords::RareWord();
     const QString common = QStringLiteral("mat");
+    const QString brand = BenchWords::Word(0); // the most frequent brand word, in about 8% of the parts
 
     QStringList keys;
     {
@@ -351,6 +365,23 @@ int main(int argc, char** argv) {
               "AND EXISTS (SELECT 1 FROM tblUrvoLinkCarTypeU4Numbers l WHERE l.LinkID = u.ShrtU4Number "
               "AND l.CarTypeID IN (?3, 18)) ORDER BY 1",
           {lang, bigRg, rgCt}}},
+        {"filter results list",
+         [&] { return FilterResultsList(bigRg); },
+         {QStringLiteral("SELECT u.ShrtU4Number, ") + kShortInfoColumns +
+              ", d.Description, c.MopfType, c.MopfDate, c.MopfType2, c.MopfDate2 FROM tblUrvoU4Numbers u "
+              "JOIN tblUrvoLinkCarTypeU4Numbers l ON l.LinkID = u.ShrtU4Number AND l.CarTypeID > 0 "
+              "JOIN tblUrvoCarType c ON c.ID = l.CarTypeID "
+              "JOIN tblUrvoCarTypeDescription d ON d.CarTypeID = l.CarTypeID AND d.Lang = ?1 "
+              "WHERE u.RangeGroupID = ?2 ORDER BY 1",
+          {lang, bigRg}}},
+        {"filter size",
+         [&] { return Count(FilterProducts(bigRg, 0, 0, rgSize, 0)); },
+         {QStringLiteral("SELECT u.ShrtU4Number, ") + kShortInfoColumns + filterFrom +
+              "AND EXISTS (SELECT 1 FROM tblUrvoLinkSizeU4Numbers l "
+              "WHERE l.LinkID = u.ShrtU4Number AND l.SizeID IN (SELECT SizeID FROM tblUrvoSizeDescription "
+              "WHERE Lang = ?1 AND Description LIKE '*' || (SELECT Description FROM tblUrvoSizeDescription "
+              "WHERE SizeID = ?3 AND Lang = ?1) || '*')) ORDER BY 1",
+          {lang, bigRg, rgSize}}},
         {"filter size+colour+side",
          [&] { return Count(FilterProducts(bigRg, 0, 1, rgSize, 1)); },
          {QStringLiteral("SELECT u.ShrtU4Number, ") + kShortInfoColumns + filterFrom +
@@ -371,6 +402,10 @@ int main(int argc, char** argv) {
               "AND EXISTS (SELECT 1 FROM tblUrvoLinkCarTypeU4Numbers l WHERE l.LinkID = u.ShrtU4Number "
               "AND l.CarTypeID = ?3) ORDER BY 1",
           {lang, common, ct}}},
+        {"search brand word",
+         [&] { return Count(SearchProducts(brand, 0, 0, 0)); },
+         {QStringLiteral("SELECT u.ShrtU4Number, ") + kShortInfoColumns + searchFrom + "ORDER BY 1",
+          {lang, brand}}},
         {"search common word",
          [&] { return Count(SearchProducts(common, 0, 0, 0)); },
          {QStringLiteral("SELECT u.ShrtU4Number, ") + kShortInfoColumns + searchFrom + "ORDER BY 1",

@@ -1,7 +1,8 @@
 // Whole lists completed at once give what the per-row reads give, and the
 // word search over distinct texts gives what the one statement gives, on
 // the fixture (with more texts in one language and ambiguous rows) and on a
-// small generated catalogue.
+// small generated catalogue, which answers the same without the indexes of
+// the texts by language.
 
 #include "FixtureDb.h"
 #include "QueryRunner.h"
@@ -9,8 +10,11 @@
 #include "cProduct.h"
 #include "cRangeGroup.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -121,6 +125,39 @@ QStringList WordsIn(const QString& path, const QString& lang) {
     return words;
 }
 
+// The range-group filter's part numbers by its statement with both link
+// tables always joined.
+QString FilterWithEveryJoin(const QString& path, qint32 rangeGroup, qint32 carType, qint32 size) {
+    QStringList conditions{QStringLiteral("tblUrvoU4Numbers.RangeGroupID = ?")};
+    SqlParams params{rangeGroup};
+    if (carType > 0) {
+        conditions << QStringLiteral("(tblUrvoLinkCarTypeU4Numbers.CarTypeID = ? "
+                                     "OR tblUrvoLinkCarTypeU4Numbers.CarTypeID = 18)");
+        params << carType;
+    }
+    if (size > 0)
+        conditions << fnJETDataLayer::BuildSizeFilter(size);
+    auto rs = Database::Open(path)->OpenRecordset(
+        QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number FROM (tblUrvoU4Numbers LEFT JOIN "
+                       "tblUrvoLinkCarTypeU4Numbers ON tblUrvoU4Numbers.ShrtU4Number = "
+                       "tblUrvoLinkCarTypeU4Numbers.LinkID) LEFT JOIN tblUrvoLinkSizeU4Numbers "
+                       "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID WHERE %1 "
+                       "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
+            .arg(conditions.join(QStringLiteral(" AND "))),
+        params);
+    QStringList ids;
+    for (; !rs->IsEOF(); rs->MoveNext())
+        ids << rs->GetText(0);
+    return ids.join(QLatin1Char(','));
+}
+
+QString IdsOf(const ListResult<cProduct>& list) {
+    QStringList ids;
+    for (const auto& p : list.value_or(CatalogueList<cProduct>()))
+        ids << QString::number(p->ID);
+    return ids.join(QLatin1Char(','));
+}
+
 void CompareSearch(const QString& text, qint32 carType, qint32 color, qint32 size) {
     const auto distinct = fnJETDataLayer::SearchProducts(text, carType, color, size);
     const auto one = fnJETDataLayer::Query::SearchProductsInOneStatement(text, carType, color, size);
@@ -204,39 +241,76 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("bench.dat"));
         QProcess gen;
-        gen.start(QStringLiteral(URVO_BENCH_GEN), {"--out", file, "--parts", "2000", "--cartypes", "40"});
+        gen.start(QStringLiteral(URVO_BENCH_GEN), {"--out", file, "--parts", "2500", "--cartypes", "40"});
         QVERIFY(gen.waitForFinished(120000));
         QCOMPARE(gen.exitCode(), 0);
+        // The same catalogue without the indexes of the texts by language.
+        const QString bare = dir.filePath(QStringLiteral("bare.dat"));
+        QVERIFY(QFile::copy(file, bare));
+        sqlite3* raw = nullptr;
+        QCOMPARE(sqlite3_open(bare.toUtf8().constData(), &raw), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(raw,
+                              "DROP INDEX ixRangeGroupDescription_Lang; DROP INDEX ixProductDescription_Lang;",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(raw);
 
+        const QStringList withIndex = GeneratedAnswers(file), without = GeneratedAnswers(bare);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(without.size(), withIndex.size());
+        for (qsizetype i = 0; i < withIndex.size(); ++i)
+            QCOMPARE(without[i], withIndex[i]);
+    }
+
+private:
+    // The searches, filters and completions of a generated catalogue, each
+    // checked against its per-row or one-statement form.
+    QStringList GeneratedAnswers(const QString& file) {
+        QStringList answers;
         MainWindowState state;
         fnJETDataLayer::SetMainWindowState(&state);
         fnJETDataLayer::ConnectDatabase(file);
-        QVERIFY(fnJETDataLayer::bConnected());
-        for (const QString& lang : {QStringLiteral("en"), QStringLiteral("fr")}) {
-            state.m_UserLang = lang;
-            const QStringList words = WordsIn(file, lang);
-            QVERIFY(words.size() > 20);
-            // Rare and common words alone, pairs from different texts, with
-            // and without a car type and a colour.
-            for (qsizetype i = 0; i < words.size(); i += 11) {
-                CompareSearch(words[i], 0, 0, 0);
-                CompareSearch(words[i] + QLatin1Char(' ') + words[(i * 13 + 5) % words.size()], 0, 0, 0);
-                CompareSearch(words[i], 1 + int(i % 40), 0, 0);
-                CompareSearch(words[i], 0, 1 + int(i % 12), 0);
+        [&] {
+            QVERIFY(fnJETDataLayer::bConnected());
+            for (const QString& lang : {QStringLiteral("en"), QStringLiteral("fr")}) {
+                state.m_UserLang = lang;
+                const QStringList words = WordsIn(file, lang);
+                QVERIFY(words.size() > 20);
+                // Rare and common words alone, pairs from different texts, with
+                // and without a car type and a colour.
+                for (qsizetype i = 0; i < words.size(); i += 11) {
+                    const QString pair = words[i] + QLatin1Char(' ') + words[(i * 13 + 5) % words.size()];
+                    CompareSearch(words[i], 0, 0, 0);
+                    CompareSearch(pair, 0, 0, 0);
+                    CompareSearch(words[i], 1 + int(i % 40), 0, 0);
+                    CompareSearch(words[i], 0, 1 + int(i % 12), 0);
+                    answers << ProductsOf(fnJETDataLayer::SearchProducts(pair, 0, 0, 0));
+                }
+                // The filters of a few range groups, with a size and a car type,
+                // against the statement joining every link table.
+                for (qint32 rangeGroup = 1; rangeGroup < 80; rangeGroup += 7)
+                    for (qint32 carType : {0, 3})
+                        for (qint32 size : {0, 2}) {
+                            const auto filtered = fnJETDataLayer::FilterProducts(rangeGroup, carType, 0, size, 0);
+                            QCOMPARE(IdsOf(filtered), FilterWithEveryJoin(file, rangeGroup, carType, size));
+                            answers << ProductsOf(filtered);
+                        }
+                // The completions of every part number, in more than one batch.
+                const QList<qint32> ids = NumbersIn(file);
+                QVERIFY(ids.size() > 2000);
+                const CatalogueList<cProduct> batched = NewProducts(ids), perRow = NewProducts(ids);
+                fnJETDataLayer::GetProductsShortInfo(batched);
+                for (const auto& p : perRow)
+                    p->GetShortInfo();
+                for (qsizetype i = 0; i < ids.size(); ++i) {
+                    QCOMPARE(ShortInfoOf(*batched[i]), ShortInfoOf(*perRow[i]));
+                    answers << ShortInfoOf(*batched[i]);
+                }
             }
-        }
-        // The completions on the same catalogue.
-        {
-            const QList<qint32> ids = NumbersIn(file).mid(0, 600);
-            const CatalogueList<cProduct> batched = NewProducts(ids), perRow = NewProducts(ids);
-            fnJETDataLayer::GetProductsShortInfo(batched);
-            for (const auto& p : perRow)
-                p->GetShortInfo();
-            for (qsizetype i = 0; i < ids.size(); ++i)
-                QCOMPARE(ShortInfoOf(*batched[i]), ShortInfoOf(*perRow[i]));
-        }
+        }();
         fnJETDataLayer::DisconnectDatabase();
         fnJETDataLayer::SetMainWindowState(nullptr);
+        return answers;
     }
 };
 

@@ -23,9 +23,12 @@ QStringList SplitSizes(const QString& size) {
 cProduct OldDetails(qint32 id) {
     cProduct p;
     p.ID = id;
-    for (QString* f : {&p.Steering, &p.Classification, &p.Color, &p.Size, &p.Price, &p.PriceSymbol, &p.PriceGroup,
-                       &p.Producer, &p.ProduceCountry, &p.Image, &p.RangeGroupDescription})
-        *f = QStringLiteral("old");
+    const QString old = QStringLiteral("old");
+    p.Steering = p.Color = p.Size = p.Image = old;
+    for (void (cProduct::*set)(const QString&) :
+         {&cProduct::SetClassification, &cProduct::SetPrice, &cProduct::SetPriceSymbol, &cProduct::SetPriceGroup,
+          &cProduct::SetProducer, &cProduct::SetProduceCountry, &cProduct::SetRangeGroupDescription})
+        (p.*set)(old);
     return p;
 }
 
@@ -141,79 +144,79 @@ private slots:
         cProduct p = OldDetails(5001);
         p.GetInfo();
         QCOMPARE(p.Steering, QStringLiteral("left"));
-        QCOMPARE(p.Classification, QStringLiteral("Accessory"));
+        QCOMPARE(p.Classification(), QStringLiteral("Accessory"));
         QCOMPARE(p.Color, QStringLiteral("black"));
         QVERIFY(p.Size == QStringLiteral("112 cm") || p.Size == QStringLiteral("12 cm")); // one size only
-        QCOMPARE(p.Price, QStringLiteral("12.50"));
-        QCOMPARE(p.PriceSymbol, QStringLiteral("€"));
-        QCOMPARE(p.PriceGroup, QStringLiteral("A"));
-        QCOMPARE(p.Producer, QStringLiteral("Acme"));
-        QCOMPARE(p.ProduceCountry, QStringLiteral("Germany"));
+        QCOMPARE(p.Price(), QStringLiteral("12.50"));
+        QCOMPARE(p.PriceSymbol(), QStringLiteral("€"));
+        QCOMPARE(p.PriceGroup(), QStringLiteral("A"));
+        QCOMPARE(p.Producer(), QStringLiteral("Acme"));
+        QCOMPARE(p.ProduceCountry(), QStringLiteral("Germany"));
         QCOMPARE(p.Image, QStringLiteral("u5001.png"));
-        QCOMPARE(p.RangeGroupDescription, QString());
+        QCOMPARE(p.RangeGroupDescription(), QString());
 
         // The other price country.
         db.state.m_UserCountry = 2;
         p.GetInfo();
-        QCOMPARE(p.Price, QStringLiteral("13.00"));
-        QCOMPARE(p.PriceSymbol, QStringLiteral("EUR"));
-        QCOMPARE(p.PriceGroup, QStringLiteral("B"));
+        QCOMPARE(p.Price(), QStringLiteral("13.00"));
+        QCOMPARE(p.PriceSymbol(), QStringLiteral("EUR"));
+        QCOMPARE(p.PriceGroup(), QStringLiteral("B"));
 
         // No classification text in the user language: only the
         // classification is empty; colour, producer and country are read.
         db.state.m_UserCountry = 1;
         cProduct noType = OldDetails(5002);
         noType.GetInfo();
-        QCOMPARE(noType.Classification, QString());
+        QCOMPARE(noType.Classification(), QString());
         QCOMPARE(noType.Steering, QStringLiteral("right"));
         QCOMPARE(noType.Color, QStringLiteral("Blue"));
-        QCOMPARE(noType.Producer, QStringLiteral("Bolt"));
-        QCOMPARE(noType.ProduceCountry, QStringLiteral("Austria"));
+        QCOMPARE(noType.Producer(), QStringLiteral("Bolt"));
+        QCOMPARE(noType.ProduceCountry(), QStringLiteral("Austria"));
         QCOMPARE(noType.Image, QString());
         // A price of 0 (stored as a number) shows no price; its group is still read.
-        QCOMPARE(noType.Price, QString());
-        QCOMPARE(noType.PriceGroup, QStringLiteral("C"));
+        QCOMPARE(noType.Price(), QString());
+        QCOMPARE(noType.PriceGroup(), QStringLiteral("C"));
         db.state.m_UserCountry = 2;
         noType.GetInfo();
-        QCOMPARE(noType.Price, QStringLiteral("1234.50")); // no grouping
-        QCOMPARE(noType.PriceGroup, QString());
+        QCOMPARE(noType.Price(), QStringLiteral("1234.50")); // no grouping
+        QCOMPARE(noType.PriceGroup(), QString());
 
         // NULL colour, producer and country: empty without a query; a NULL price: empty.
         db.state.m_UserCountry = 1;
         cProduct nulls = OldDetails(5003);
         nulls.GetInfo();
         QCOMPARE(nulls.Color, QString());
-        QCOMPARE(nulls.Producer, QString());
-        QCOMPARE(nulls.ProduceCountry, QString());
-        QCOMPARE(nulls.Price, QString());
-        QCOMPARE(nulls.PriceGroup, QStringLiteral("D"));
+        QCOMPARE(nulls.Producer(), QString());
+        QCOMPARE(nulls.ProduceCountry(), QString());
+        QCOMPARE(nulls.Price(), QString());
+        QCOMPARE(nulls.PriceGroup(), QStringLiteral("D"));
         QCOMPARE(nulls.Steering, QStringLiteral("both"));
 
         // A stored price that is no number is passed on as it stands.
         cProduct text = OldDetails(5006);
         text.GetInfo();
-        QCOMPARE(text.Price, QStringLiteral("n/a"));
+        QCOMPARE(text.Price(), QStringLiteral("n/a"));
 
         // A country without currency and without a price row for the part.
         db.state.m_UserCountry = 3;
         cProduct noPrice = OldDetails(5001);
         noPrice.GetInfo();
-        QCOMPARE(noPrice.PriceSymbol, QString());
-        QCOMPARE(noPrice.Price, QStringLiteral("old"));
-        QCOMPARE(noPrice.PriceGroup, QStringLiteral("old"));
-        QCOMPARE(noPrice.RangeGroupDescription, QString());
+        QCOMPARE(noPrice.PriceSymbol(), QString());
+        QCOMPARE(noPrice.Price(), QStringLiteral("old"));
+        QCOMPARE(noPrice.PriceGroup(), QStringLiteral("old"));
+        QCOMPARE(noPrice.RangeGroupDescription(), QString());
         // A price country that does not exist keeps the currency too.
         db.state.m_UserCountry = 0;
         noPrice.GetInfo();
-        QCOMPARE(noPrice.PriceSymbol, QString());
+        QCOMPARE(noPrice.PriceSymbol(), QString());
 
         // A part number that does not exist: the ID-dependent texts become empty.
         cProduct missing = OldDetails(9999);
         missing.GetInfo();
         QCOMPARE(missing.Steering, QStringLiteral("old"));
-        QCOMPARE(missing.Classification, QStringLiteral("old"));
+        QCOMPARE(missing.Classification(), QStringLiteral("old"));
         QCOMPARE(missing.Color, QString());
-        QCOMPARE(missing.Producer, QString());
+        QCOMPARE(missing.Producer(), QString());
         QCOMPARE(missing.Size, QStringLiteral("old"));
     }
 
@@ -224,11 +227,11 @@ private slots:
         cProduct p;
         p.ID = 5001;
         p.GetInfo();
-        QCOMPARE(p.Price, QStringLiteral("12,50"));
+        QCOMPARE(p.Price(), QStringLiteral("12,50"));
         db.state.m_UserCountry = 2;
         p.ID = 5002;
         p.GetInfo();
-        QCOMPARE(p.Price, QStringLiteral("1234,50"));
+        QCOMPARE(p.Price(), QStringLiteral("1234,50"));
     }
 
     void aFailingDetailQueryKeepsWhatWasWritten() {
@@ -238,7 +241,7 @@ private slots:
         QCOMPARE(p.Steering, QStringLiteral("left"));
         QCOMPARE(p.Image, QStringLiteral("u5001.png"));
         QCOMPARE(p.Color, QStringLiteral("old"));
-        QCOMPARE(p.RangeGroupDescription, QStringLiteral("old"));
+        QCOMPARE(p.RangeGroupDescription(), QStringLiteral("old"));
         QVERIFY(fnJETDataLayer::LastErrNumber() != 0);
     }
 
@@ -309,7 +312,7 @@ private slots:
         cProduct p;
         p.ID = 5001;
         QVERIFY(p.CheckProduct());
-        QCOMPARE((QStringList{p.Collection, p.ProductGroup, p.PartFamily, p.RangeGroup, p.Product}),
+        QCOMPARE((QStringList{p.Collection(), p.ProductGroup(), p.PartFamily(), p.RangeGroup(), p.Product()}),
                  (QStringList{QStringLiteral("Interior"), QStringLiteral("Mats"), QStringLiteral("Floor mats"),
                               QStringLiteral("Velour mats"), QStringLiteral("Velour mat front")}));
         // A product without English text, a product group without a row, a
@@ -317,15 +320,16 @@ private slots:
         for (qint32 id : {5004, 5007, 9999}) {
             cProduct q;
             q.ID = id;
-            q.Collection = q.Product = QStringLiteral("old");
+            q.SetCollection(QStringLiteral("old"));
+            q.SetProduct(QStringLiteral("old"));
             QVERIFY(!q.CheckProduct());
-            QCOMPARE(q.Collection, QStringLiteral("old"));
-            QCOMPARE(q.Product, QStringLiteral("old"));
+            QCOMPARE(q.Collection(), QStringLiteral("old"));
+            QCOMPARE(q.Product(), QStringLiteral("old"));
         }
         db.state.m_UserLang = QStringLiteral("de");
         QVERIFY(p.CheckProduct());
-        QCOMPARE(p.Collection, QStringLiteral("Innenraum"));
-        QCOMPARE(p.Product, QStringLiteral("Velourmatte vorn"));
+        QCOMPARE(p.Collection(), QStringLiteral("Innenraum"));
+        QCOMPARE(p.Product(), QStringLiteral("Velourmatte vorn"));
     }
 
     void aFailingPathIsNotFound() {
@@ -341,9 +345,9 @@ private slots:
                                                 "PRAGMA writable_schema = OFF;"));
         cProduct p;
         p.ID = 5001;
-        p.Collection = QStringLiteral("old");
+        p.SetCollection(QStringLiteral("old"));
         QVERIFY(!p.CheckProduct());
-        QCOMPARE(p.Collection, QStringLiteral("old"));
+        QCOMPARE(p.Collection(), QStringLiteral("old"));
         QVERIFY(fnJETDataLayer::LastErrNumber() != 0);
     }
 
@@ -354,7 +358,7 @@ private slots:
         p.GetInfo();
         p.GetShortInfo();
         QCOMPARE(p.Color, QStringLiteral("old"));
-        QCOMPARE(p.RangeGroupDescription, QStringLiteral("old"));
+        QCOMPARE(p.RangeGroupDescription(), QStringLiteral("old"));
         QVERIFY(p.GetCarTypes()->isEmpty());
         QVERIFY(p.GetRemarks()->isEmpty());
         QVERIFY(p.GetAPartNumbers()->isEmpty());

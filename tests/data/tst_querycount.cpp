@@ -80,26 +80,27 @@ private slots:
         one(ListCost<cSteering>([] { return GetSteeringsOfRangeGroup(1000); }));
         one(ListCost<cSteering>([] { return GetSteeringsOfCarType(10, 1000); }));
 
-        // Search and filter rows get their short information in one go: four
-        // statements for all rows (steering and colour keys, colour texts,
-        // sizes, product texts), or the per-row read for a single row (four
+        // Search and filter rows get their short information in one go: five
+        // statements for all rows (their rows with the steering texts, their
+        // size links, then the colour, product and size texts of the keys
+        // met), or the per-row read for a single row (four
         // statements with a colour, three without); a size choice adds the two
         // statements of the size condition. A word search reads its part
         // numbers, then the range-group and the product texts.
         auto search = ListCost<cProduct>([] { return SearchProducts(QStringLiteral("front"), 10, 0, 0); });
-        QCOMPARE(search, (QPair<quint64, qsizetype>{3 + 4, 2})); // 5001 and 5005
+        QCOMPARE(search, (QPair<quint64, qsizetype>{3 + 5, 2})); // 5001 and 5005
         auto filter = ListCost<cProduct>([] { return FilterProducts(1000, 0, 0, 3, 3); });
         QCOMPARE(filter, (QPair<quint64, qsizetype>{2 + 1 + 3, 1})); // 5003 alone, without a colour
         // Sizes "L" and "l" of 5003 are one group whose text either row could
         // give: its per-row read settles it (three statements, no colour).
         auto filterAll = ListCost<cProduct>([] { return FilterProducts(1000, 0, 0, 0, 0); });
-        QCOMPARE(filterAll, (QPair<quint64, qsizetype>{1 + 4 + 3, 8}));
+        QCOMPARE(filterAll, (QPair<quint64, qsizetype>{1 + 5 + 3, 8}));
 
         // The level panel's part-number tab, whole: short information and car
         // types for every part number of the range group.
         const auto parts = GetProductsOfRangeGroup(1000);
         QVERIFY(parts && parts->size() > 1);
-        QCOMPARE(Cost([&] { GetProductsShortInfo(*parts); }), quint64(4 + 3)); // 5003 read by itself, as above
+        QCOMPARE(Cost([&] { GetProductsShortInfo(*parts); }), quint64(5 + 3)); // 5003 read by itself, as above
         QCOMPARE(Cost([&] { GetCarTypesOfProducts(*parts); }), quint64(2));
 
         // Details: seven statements, fewer when there is no colour, producer

@@ -301,14 +301,14 @@ private slots:
         for (const auto &p : *all) {
             QVERIFY(p->CheckProduct());
             p->GetInfo();
-            QVERIFY2(!p->Classification.isEmpty(), qPrintable(QString::number(p->ID)));
-            QVERIFY(!p->PriceSymbol.isEmpty());
-            if (!p->Price.isEmpty())
+            QVERIFY2(!p->Classification().isEmpty(), qPrintable(QString::number(p->ID)));
+            QVERIFY(!p->PriceSymbol().isEmpty());
+            if (!p->Price().isEmpty())
                 ++withPrice;
             const qint32 section = p->GetCollectionID();
-            if (section == 2 && !p->ProduceCountry.isEmpty())
+            if (section == 2 && !p->ProduceCountry().isEmpty())
                 ++withCountry;
-            if (section == 3 && !p->Producer.isEmpty())
+            if (section == 3 && !p->Producer().isEmpty())
                 ++withProducer;
             // Short numbers have seven digits.
             QCOMPARE(QString::number(p->ID).size(), 7);

@@ -128,13 +128,13 @@ QWidget* DetailPanel() {
 
     const QString number = QStringLiteral("U4") + QString::number(kPartNumber);
     panel->SetCaption(
-        QStringList{product.Collection, product.ProductGroup, product.PartFamily, product.RangeGroup}.join(
+        QStringList{product.Collection(), product.ProductGroup(), product.PartFamily(), product.RangeGroup()}.join(
             QStringLiteral(" / ")) +
-        QStringLiteral(" / ") + number + QLatin1Char(' ') + product.Product);
-    panel->SetPartFamily(product.PartFamily);
-    panel->SetRangeGroup(product.RangeGroup);
+        QStringLiteral(" / ") + number + QLatin1Char(' ') + product.Product());
+    panel->SetPartFamily(product.PartFamily());
+    panel->SetRangeGroup(product.RangeGroup());
     panel->SetU4Number(number);
-    panel->SetProductVersion(product.Product);
+    panel->SetProductVersion(product.Product());
     QStringList carTypes;
     if (const auto list = product.GetCarTypes()) {
         for (const auto& c : *list)
@@ -144,15 +144,15 @@ QWidget* DetailPanel() {
     panel->SetCarType(carTypes.join(QStringLiteral(", ")));
     product.GetInfo();
     panel->SetSteering(product.Steering);
-    panel->SetClassification(product.Classification);
+    panel->SetClassification(product.Classification());
     panel->SetColor(product.Color);
     panel->SetSize(product.Size);
-    panel->SetProducer(product.Producer);
-    panel->SetProduceCountry(product.ProduceCountry);
-    panel->SetPrice(product.Price.isEmpty() ? QString()
-                                            : product.Price + QLatin1Char(' ') + product.PriceSymbol);
-    panel->SetPriceGroup(product.PriceGroup);
-    panel->SetRangeGroupDescription(product.RangeGroupDescription);
+    panel->SetProducer(product.Producer());
+    panel->SetProduceCountry(product.ProduceCountry());
+    panel->SetPrice(product.Price().isEmpty() ? QString()
+                                              : product.Price() + QLatin1Char(' ') + product.PriceSymbol());
+    panel->SetPriceGroup(product.PriceGroup());
+    panel->SetRangeGroupDescription(product.RangeGroupDescription());
     panel->SetPicturePath(fnJETDataLayer::GetProductPicture(kPartNumber, product.RangeGroupID, 0));
     panel->SetRemarks(product.GetRemarks());
     panel->SetHeight();
