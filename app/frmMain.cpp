@@ -215,41 +215,51 @@ void frmMain::ApplyMinimumSize() {
 // ---- Load ------------------------------------------------------------------
 
 void frmMain::Load() {
-    // 1.
     lBorder = kCaptionAllowance;
     m_bDev = modGlobal::HasDevSwitch(m_arguments);
     m_bLoaded = true;
     m_bUnloading = false;
     Context.strPicturesPath = modGlobal::strPicturesPath;
 
-    // 2.
+    // The start view.
     CurrState = 6;
     NextBackButtonClicked = false;
 
-    // 3.
+    // Without its catalogue file the program cannot start.
     const QString database = modGlobal::strDataPath + QStringLiteral("/urvo.dat");
     // A message box runs its own event loop, in which the splash may be
     // closed and this window unloaded and deleted with it.
     const QPointer<frmMain> alive(this);
+    modGlobal::bStartRefused = false;
     if (!fnAPI::FileExists(database)) {
+        modGlobal::bStartRefused = true;
         MsgBox(QStringLiteral("DataBase not found"));
         if (alive)
             Unload();
         return;
     }
 
-    // 4. From here on an unexpected failure ends the loading quietly.
+    // From here on an unexpected failure ends the loading quietly.
     try {
-        // 5.
+        // A failed connection shows its message, and the window unloads.
         fnJETDataLayer::SetConnectionMessageHandler(
             [](const QString& text) { MsgBox(text, MsgBoxIcon::Critical); });
+        // Damage met later in the session is told in the same box, once the
+        // handler whose query met it has run to its end.
+        fnJETDataLayer::SetDamageMessageHandler([window = QPointer<frmMain>(this)](const QString& text) {
+            if (window)
+                QMetaObject::invokeMethod(
+                    window.data(), [text] { MsgBox(text, MsgBoxIcon::Critical); }, Qt::QueuedConnection);
+        });
         fnJETDataLayer::ConnectDatabase(database);
-        if (!alive)
-            return;
         if (!fnJETDataLayer::bConnected()) {
-            Unload();
+            modGlobal::bStartRefused = true;
+            if (alive)
+                Unload();
             return;
         }
+        if (!alive)
+            return;
 
         // The help page takes its final place and width before its texts
         // arrive: its topics are measured at the width they are shown at.
@@ -259,35 +269,31 @@ void frmMain::Load() {
         ucMenuPanel1->LetTop(ucHeader1->Height());
         PlaceHelpPage();
 
-        // 6.
         SetUserLanguage();
 
-        // 7.
+        // Every section of the panels starts closed.
         bShowRemarks = false;
         bShowPictures = false;
         bShowDescriptions = false;
 
-        // 8.
         currHeight = kStartCurrHeight;
 
-        // 9.
+        // The start size, centred on the screen.
         ApplyMinimumSize();
         LetWindowSize(kStartWidth, kStartHeight);
         const QRect desk = ScreenTwips(this);
         move(Twips::ToPixelsX(desk.x() + (desk.width() - WindowWidth()) / 2),
              Twips::ToPixelsY(desk.y() + (desk.height() - WindowHeight()) / 2));
 
-        // 10.
         Scroller1->Move(0, 0, WindowWidth() - PixelsX(9), WindowHeight() - lBorder - PixelsY(1));
 
-        // 11.
         ucCarTypeSelect1->LetHeight(2310);
         ucCollectionSelect1->LetHeight(2310);
 
-        // 12.
         SetFrameMain();
 
-        // 13.
+        // Outside /dev the window stays between 800 x 600 pixels and the
+        // screen's size, and its close box waits for the close timer.
         if (!m_bDev) {
             const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
             modRestrictResize::lMinTrackX = 800;
@@ -297,14 +303,12 @@ void frmMain::Load() {
             modRestrictResize::HookWindow(this, Twips::ToPixelsY(lBorder), tmrClose);
         }
 
-        // 14.
+        // The header, left menu and right border in their places, the help page
+        // beside the menu.
         ucHeader1->Move(0, 0);
-        // 15.
         ucMenuPanel1->LetTop(ucHeader1->Height());
-        // 16.
         ucRightBorder1->LetWidth(391);
         ucRightBorder1->LetTop(ucHeader1->Height());
-        // 17.
         PlaceHelpPage();
     } catch (...) {
     }
@@ -319,20 +323,17 @@ void frmMain::PlaceHelpPage() {
 // ---- Layout ----------------------------------------------------------------
 
 void frmMain::SetFrameMain() {
-    // 1.
     QPalette pal = frameMain->palette();
     pal.setColor(QPalette::Window, VbColor(0x00CECECE));
     frameMain->setPalette(pal);
-    // 2. to 4.
+    // In the middle of the scroller, as high as the content needs.
     frameMain->Move(Whole((Scroller1->Width() - kFrameWidth) / 2.0 - 150), frameMain->Top(), kFrameWidth,
                     currHeight - lBorder - PixelsY(5));
-    // 5.
+    // The left menu and the right border run down the frame under the header.
     ucMenuPanel1->Move(ucMenuPanel1->Left(), ucMenuPanel1->Top(), 2130,
                        frameMain->Height() - ucHeader1->Height());
-    // 6.
     ucRightBorder1->LetLeft(frameMain->Width() - ucRightBorder1->Width());
     ucRightBorder1->LetHeight(ucMenuPanel1->Height());
-    // 7.
     Scroller1->Refresh();
 }
 
@@ -363,7 +364,6 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 }
 
 void frmMain::Resize() {
-    // 1.
     if (isMinimized())
         return;
     // Height below 9000 becomes 9000, width below 12000 becomes 12000. The
@@ -376,10 +376,8 @@ void frmMain::Resize() {
     const qint32 height = std::max(WindowHeight(), kStartHeight);
     if (width != WindowWidth() || height != WindowHeight())
         QMetaObject::invokeMethod(this, &frmMain::RestoreMinimumSize, Qt::QueuedConnection);
-    // 3.
     Scroller1->LetHeight(height - lBorder);
     Scroller1->LetWidth(width - 75);
-    // 4.
     SetHeightMain();
 }
 
@@ -480,11 +478,10 @@ void frmMain::UnloadSteps() {
     m_bLoaded = false;
     tmrClose->stop();
 
-    // 1.
     if (fnJETDataLayer::bConnected())
         fnJETDataLayer::DisconnectDatabase();
 
-    // 2. The picture windows, the progress window and the print form; the
+    // The picture windows, the progress window and the print form; the
     // splash bears this window's caption and stays.
     ClosePictureWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -498,7 +495,8 @@ void frmMain::UnloadSteps() {
             w->close();
     }
 
-    // 3.
+    // The size restriction is removed; under /dev, which has none, the event
+    // loop ends.
     if (!m_bDev) {
         modRestrictResize::UnhookWindow(this);
         if (modRestrictResize::hHookedWnd == this)

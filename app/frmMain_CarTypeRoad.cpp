@@ -56,26 +56,23 @@ void frmMain::ConnectCarTypeRoad() {
 
 // Leaves the pointer alone.
 void frmMain::ucMenuPanel1_OnCarTypeClick() {
-    // 1.
     CurrState = 2;
-    // 2.
+    // The road stands alone beside the menu.
     for (TwipsWidget* w : std::initializer_list<TwipsWidget*>{
              ucHelpPage1, ucMainShowPanel1, ucAdvancedSearch1, ucCollectionSelect1, ucFilter1,
              ucSearchResultsPanel1, ucProductShowPanel1})
         w->setVisible(false);
     currHeight = Scroller1->Height() + lBorder;
     SetFrameMain();
-    // 3.
     const CatalogueList<cCarType> carTypes = OrEmpty(fnJETDataLayer::GetCarTypes());
     ucCarTypeSelect1->ClearCarTypes();
     FillList(MSFlexGridSort, SelectPlaceholder(), CarTypeEntries(carTypes, strAB, strBIS), Order::AsGiven,
              std::bind_front(&ucCarTypeSelect::AddCarTypeItem, ucCarTypeSelect1));
-    // 4.
+    // The selection under the menu's top, its filter beneath it.
     ucCarTypeSelect1->Move(ucMenuPanel1->Width() + 100, ucMenuPanel1->Top() + 80);
     ucFilterCarType1->Move(ucMenuPanel1->Width() + 100, ucCarTypeSelect1->Top() + ucCarTypeSelect1->Height(),
                            ucRightBorder1->Left() - 320 - (ucMenuPanel1->Width() + 100),
                            ucFilterCarType1->Height());
-    // 5.
     ucFilterCarType1->SetOpen();
     ucFilterCarType1->setVisible(true);
     ucCarTypeSelect1->setVisible(true);
@@ -133,21 +130,17 @@ void frmMain::ucCarTypeSelect1_OnPartFamilySelect(qint32 CarTypeID, qint32 Produ
 void frmMain::ucCarTypeSelect1_OnRangeGroupSelect(qint32 CarTypeID, qint32 ProductGroupID,
                                                   qint32 PartFamilyID, qint32 RangeGroupID) {
     {
-        // 1.
         HourglassScope hourglass;
-        // 2.
         cCarType carType;
         carType.ID = CarTypeID;
-        // 3.
         HideForChoice(false);
-        // 4.
+        // The range group's part numbers, then the filter's lists.
         const CatalogueList<cProduct> products =
             OrEmpty(carType.GetProducts(ProductGroupID, PartFamilyID, RangeGroupID));
         ucCarTypeSelect1->SetProductsList(products);
         ucCarTypeSelect1->ClearProducts();
         FillList(MSFlexGridSort, SelectPlaceholder(), PartNumberEntries(products), Order::AsGiven,
                  std::bind_front(&ucCarTypeSelect::AddProductItem, ucCarTypeSelect1));
-        // 5.
         const CatalogueList<cSteering> steerings = OrEmpty(carType.GetSteerings(RangeGroupID));
         ucFilterCarType1->ClearSteerings();
         if (!steerings.isEmpty()) {
@@ -155,20 +148,17 @@ void frmMain::ucCarTypeSelect1_OnRangeGroupSelect(qint32 CarTypeID, qint32 Produ
             SteeringEntries(MSFlexGridSort, steerings,
                             std::bind_front(&ucFilterCarType::AddSteering, ucFilterCarType1));
         }
-        // 6.
         const CatalogueList<cColor> colors = OrEmpty(carType.GetColors(RangeGroupID));
         ucFilterCarType1->ClearColors();
         if (!colors.isEmpty())
             FillList(MSFlexGridSort, FacetPlaceholder(), DescriptionEntries(colors), Order::Sorted,
                      std::bind_front(&ucFilterCarType::AddColor, ucFilterCarType1));
-        // 7.
         const CatalogueList<cSize> sizes = OrEmpty(carType.GetSizes(RangeGroupID));
         ucFilterCarType1->ClearSizes();
         if (!sizes.isEmpty())
             FillList(MSFlexGridSort, FacetPlaceholder(), DescriptionEntries(sizes), Order::Sorted,
                      std::bind_front(&ucFilterCarType::AddSize, ucFilterCarType1));
     }
-    // 8.
     SetHeightMain();
 }
 
@@ -236,29 +226,24 @@ void frmMain::ucCarTypeSelect1_OnRangeGroupShowClick(qint32 RangeGroupID, const 
                                                      const QString& ProductGroupName,
                                                      const QString& PartFamilyName,
                                                      const QString& RangeGroupName) {
-    // 1.
     BeginShowClick(true, 3);
     // The car type the part-number rows will be labelled with, whatever the
     // selection shows when the list is handed over.
     m_ShownCarTypeID = ucCarTypeSelect1->GetSelectedCarTypeID();
-    // 2.
     ucProductShowPanel1->setVisible(false);
     ucMainShowPanel1->setVisible(false);
     ucSearchResultsPanel1->setVisible(false);
-    // Left and Width before the texts (on the other road step 3).
+    // Left and Width before the texts, as on the other road.
     PlaceLevelPanelBeside(ucFilterCarType1);
-    // 3.
     ucMainShowPanel1->SetCaption(
         QStringList{CarTypeName, ProductGroupName, PartFamilyName, RangeGroupName}.join(
             QStringLiteral(" / ")));
     ucMainShowPanel1->ResetControl(4);
-    // 4.
+    // Row 1 is the car type.
     ucMainShowPanel1->SetCarTypeMode(CarTypeName);
     ucMainShowPanel1->SetProductGroup(ProductGroupName);
     ucMainShowPanel1->SetPartFamily(PartFamilyName);
     ucMainShowPanel1->SetRangeGroup(RangeGroupName);
-    // 5. to 8.
     SetRangeGroupDetails(RangeGroupID, ucCarTypeSelect1);
-    // 9. and 10.
     EndShowClick(ucFilterCarType1);
 }

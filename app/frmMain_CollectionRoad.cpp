@@ -69,28 +69,23 @@ void frmMain::ConnectCollectionRoad() {
 
 // Leaves the pointer alone.
 void frmMain::ucMenuPanel1_OnCollectionSelectClick() {
-    // 1.
     CurrState = 0;
-    // 2.
+    // The road stands alone beside the menu.
     for (TwipsWidget* w : std::initializer_list<TwipsWidget*>{
              ucHelpPage1, ucMainShowPanel1, ucAdvancedSearch1, ucCarTypeSelect1, ucFilterCarType1,
              ucSearchResultsPanel1, ucProductShowPanel1})
         w->setVisible(false);
-    // 3.
     currHeight = Scroller1->Height() + lBorder;
     SetFrameMain();
-    // 4.
     const CatalogueList<cCollection> sections = OrEmpty(fnJETDataLayer::GetCollections());
     ucCollectionSelect1->ClearCollections();
     FillList(MSFlexGridSort, SelectPlaceholder(), DescriptionEntries(sections), Order::AsGiven,
              std::bind_front(&ucCollectionSelect::AddCollectionItem, ucCollectionSelect1));
-    // 5.
+    // The selection under the menu's top, its filter beneath it.
     ucCollectionSelect1->Move(ucMenuPanel1->Width() + 100, ucMenuPanel1->Top() + 80);
     ucFilter1->Move(ucMenuPanel1->Width(), ucCollectionSelect1->Top() + ucCollectionSelect1->Height(),
                     ucRightBorder1->Left() - 320 - ucMenuPanel1->Width(), ucFilter1->Height());
-    // 6.
     ucFilter1->SetOpen();
-    // 7.
     ucFilter1->setVisible(true);
     ucCollectionSelect1->setVisible(true);
 }
@@ -152,51 +147,43 @@ void frmMain::HideForChoice(bool results) {
 // ---- Range-group and part-number choice ------------------------------------
 
 void frmMain::ucCollectionSelect1_OnRangeGroupSelect(qint32 RangeGroupID) {
-    // 1. Filter results stay on screen, and so does their state: closing a
+    // Filter results stay on screen, and so does their state: closing a
     // detail opened from one of their links shows them again.
     if (!(CurrState == kStateFilterResults && ucSearchResultsPanel1->Visible()))
         CurrState = 1;
     {
-        // 2.
         HourglassScope hourglass;
-        // 3.
         cRangeGroup rangeGroup;
         rangeGroup.ID = RangeGroupID;
-        // 4.
         HideForChoice(false);
-        // 5.
+        // The range group's part numbers, then the filter's lists.
         const CatalogueList<cProduct> products = OrEmpty(rangeGroup.GetProducts());
         ucCollectionSelect1->SetProductsList(products);
         ucCollectionSelect1->ClearProducts();
         FillList(MSFlexGridSort, SelectPlaceholder(), PartNumberEntries(products), Order::AsGiven,
                  std::bind_front(&ucCollectionSelect::AddProductItem, ucCollectionSelect1));
-        // 6.
         const CatalogueList<cCarType> carTypes = OrEmpty(rangeGroup.GetCarTypes());
         ucFilter1->ClearCarTypes();
         if (!carTypes.isEmpty())
             FillList(MSFlexGridSort, CarTypeFacetPlaceholder(), CarTypeEntries(carTypes, strAB, strBIS),
                      Order::Sorted, std::bind_front(&ucFilter::AddCarType, ucFilter1));
-        // 7.
         const CatalogueList<cSteering> steerings = OrEmpty(rangeGroup.GetSteerings());
         ucFilter1->ClearSteerings();
         if (!steerings.isEmpty()) {
             ucFilter1->AddSteering(FacetPlaceholder(), 0);
             SteeringEntries(MSFlexGridSort, steerings, std::bind_front(&ucFilter::AddSteering, ucFilter1));
         }
-        // 8.
         const CatalogueList<cColor> colors = OrEmpty(rangeGroup.GetColors());
         ucFilter1->ClearColors();
         if (!colors.isEmpty())
             FillList(MSFlexGridSort, FacetPlaceholder(), DescriptionEntries(colors), Order::Sorted,
                      std::bind_front(&ucFilter::AddColor, ucFilter1));
-        // 9.
         const CatalogueList<cSize> sizes = OrEmpty(rangeGroup.GetSizes());
         ucFilter1->ClearSizes();
         if (!sizes.isEmpty())
             FillList(MSFlexGridSort, FacetPlaceholder(), DescriptionEntries(sizes), Order::Sorted,
                      std::bind_front(&ucFilter::AddSize, ucFilter1));
     }
-    // 10.
     SetHeightMain();
 }
 
@@ -292,28 +279,21 @@ void frmMain::ucCollectionSelect1_OnRangeGroupShowClick(qint32 RangeGroupID, con
                                                         const QString& ProductGroupName,
                                                         const QString& PartFamilyName,
                                                         const QString& RangeGroupName) {
-    // 1.
     BeginShowClick(true, 1);
-    // 2.
     ucProductShowPanel1->setVisible(false);
     ucMainShowPanel1->setVisible(false);
     ucSearchResultsPanel1->setVisible(false);
-    // 3.
     PlaceLevelPanelBeside(ucFilter1);
-    // 4.
     ucMainShowPanel1->SetCaption(
         QStringList{CollectionName, ProductGroupName, PartFamilyName, RangeGroupName}.join(
             QStringLiteral(" / ")));
-    // 5.
     ucMainShowPanel1->ResetControl(4);
-    // 6.
+    // Row 1 is the product section.
     ucMainShowPanel1->SetProductSection(CollectionName);
     ucMainShowPanel1->SetProductGroup(ProductGroupName);
     ucMainShowPanel1->SetPartFamily(PartFamilyName);
     ucMainShowPanel1->SetRangeGroup(RangeGroupName);
-    // 7. to 12.
     SetRangeGroupDetails(RangeGroupID, ucCollectionSelect1);
-    // 13. and 14.
     EndShowClick(ucFilter1);
 }
 
@@ -341,12 +321,11 @@ void frmMain::ucMainShowPanel1_OnTabChange() {
         return;
     m_bHandingOver = true;
 
-    // 1.
+    // Up to ten part numbers are handed over without the progress window.
     if (ucMainShowPanel1->GetU4Quantity() <= 10) {
-        // 2.
         HandOverProducts(nullptr);
     } else {
-        // 3. The progress window lives until the list is built; the panel
+        // The progress window lives until the list is built; the panel
         // reaches its bar only meanwhile.
         frmProgress* progress = frmProgress::Instance([this] { return WindowTwips(); });
         progress->ctProgessBar1->SetValue(0);

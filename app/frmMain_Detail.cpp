@@ -29,7 +29,6 @@
 #include "ucRightBorder.h"
 #include "ucSearchResultsPanel.h"
 
-#include <exception>
 #include <optional>
 
 namespace {
@@ -75,8 +74,8 @@ void frmMain::ucCarTypeSelect1_OnProductShowClick(qint32 ProductID, const QStrin
 }
 
 // A step of the fill from the car-type sort on. Where the fill goes on past a
-// failing step, the step's failure is dropped; otherwise it ends the fill
-// (and with it the part-number search).
+// failing step, the step's failure is dropped, whatever it threw; otherwise it
+// ends the fill (and with it the part-number search).
 template <class Step> void frmMain::DetailStep(bool skipFailure, Step&& step) {
     if (!skipFailure) {
         step();
@@ -84,7 +83,7 @@ template <class Step> void frmMain::DetailStep(bool skipFailure, Step&& step) {
     }
     try {
         step();
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 
@@ -94,7 +93,7 @@ void frmMain::FillProductDetail(DetailCaller caller, cProduct& Product, const De
     const QString U4Number = QStringLiteral("U4") + QString::number(number);
     ucProductShowPanel* panel = ucProductShowPanel1;
 
-    // 1. The road fills record their view; the car-type road shows the
+    // The road fills record their view; the car-type road shows the
     // hourglass until the panel stands. By number the search has hidden the
     // view and shows the hourglass itself.
     std::optional<HourglassScope> hourglass;
@@ -106,11 +105,10 @@ void frmMain::FillProductDetail(DetailCaller caller, cProduct& Product, const De
         ucSearchResultsPanel1->LetVisible(false);
         if (caller == DetailCaller::CarTypeRoad)
             hourglass.emplace();
-        // 2.
         panel->SetCloseStr(strClose);
     }
 
-    // 3. and 4. The producer rows by product section, before the layout.
+    // The producer rows by product section, before the layout.
     const qint32 section = Product.GetCollectionID();
     panel->LetShowProducer(false);
     panel->LetShowProducerCountry(false);
@@ -120,7 +118,7 @@ void frmMain::FillProductDetail(DetailCaller caller, cProduct& Product, const De
         panel->LetShowProducer(true);
     panel->ResetControl();
 
-    // 5. Under the road's filter, or alone under the header.
+    // Under the road's filter, or alone under the header.
     if (onRoad) {
         const ucFilterBase* filter = caller == DetailCaller::CollectionRoad
                                          ? static_cast<const ucFilterBase*>(ucFilter1)
@@ -134,7 +132,8 @@ void frmMain::FillProductDetail(DetailCaller caller, cProduct& Product, const De
         panel->LetTop(ucHeader1->Height() + 330);
     }
 
-    // 6. to 9.
+    // The caption and the fixed rows: from the road's names, or by number
+    // from the part number's own.
     if (onRoad) {
         panel->SetCaption(QStringList{names.TopName, names.ProductGroupName, names.PartFamilyName,
                                       names.RangeGroupName, names.ProductName}
@@ -154,7 +153,7 @@ void frmMain::FillProductDetail(DetailCaller caller, cProduct& Product, const De
         panel->SetProductVersion(Product.Product);
     }
 
-    // 10. The car types, sorted and joined. From here on the roads, and a
+    // The car types, sorted and joined. From here on the roads, and a
     // part number with car types, go on past a failing step.
     const ListResult<cCarType> carTypes = Product.GetCarTypes();
     const bool skipFailures = onRoad || (carTypes && !carTypes->isEmpty());
@@ -163,7 +162,8 @@ void frmMain::FillProductDetail(DetailCaller caller, cProduct& Product, const De
             MSFlexGridSort, MainWindowLists::OrEmpty(carTypes), strAB, strBIS));
     });
 
-    // 11. to 13.
+    // The part number's values, price and price group, the range group's
+    // description.
     DetailStep(skipFailures, [&] {
         Product.GetInfo();
         panel->SetSteering(Product.Steering);
@@ -180,7 +180,7 @@ void frmMain::FillProductDetail(DetailCaller caller, cProduct& Product, const De
     DetailStep(skipFailures, [&] { panel->SetPriceGroup(Product.PriceGroup); });
     DetailStep(skipFailures, [&] { panel->SetRangeGroupDescription(Product.RangeGroupDescription); });
 
-    // 14. The picture: on the product-section road with the filter's car
+    // The picture: on the product-section road with the filter's car
     // type only while the filter is open; by number the part number's own.
     DetailStep(skipFailures, [&] {
         qint32 rangeGroupID = Product.RangeGroupID;
@@ -195,10 +195,10 @@ void frmMain::FillProductDetail(DetailCaller caller, cProduct& Product, const De
         panel->SetPicturePath(fnJETDataLayer::GetProductPicture(number, rangeGroupID, carTypeID));
     });
 
-    // 15. A remark list the catalogue cannot deliver counts as empty.
+    // A remark list the catalogue cannot deliver counts as empty.
     DetailStep(skipFailures, [&] { panel->SetRemarks(MainWindowLists::OrEmpty(Product.GetRemarks())); });
 
-    // 16. to 18.
+    // Laid out, the frame fitted to it, and shown.
     DetailStep(skipFailures, [&] { panel->SetHeight(); });
     DetailStep(skipFailures, [&] {
         FitFrameToPanel(panel);

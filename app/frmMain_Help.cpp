@@ -17,16 +17,13 @@
 #include <optional>
 
 void frmMain::ucHeader1_OnHelpClick() {
-    // 1.
     for (TwipsWidget* control : std::initializer_list<TwipsWidget*>{
              ucMainShowPanel1, ucCarTypeSelect1, ucFilterCarType1, ucSearchResultsPanel1, ucProductShowPanel1,
              ucCollectionSelect1, ucFilter1, ucAdvancedSearch1})
         control->setVisible(false);
-    // 2. Its place was set while the window loaded.
+    // Its place was set while the window loaded.
     ucHelpPage1->setVisible(true);
-    // 3.
     SetHeightMain();
-    // 4.
     CurrState = 12;
 }
 

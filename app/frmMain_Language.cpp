@@ -204,26 +204,25 @@ const std::vector<frmMain::LanguageKey>& frmMain::LanguageKeys() {
 void frmMain::SetUserLanguage() {
     const std::vector<LanguageKey>& keys = LanguageKeys();
 
-    // 1.
+    // Row 1's text is looked up before the controls are hidden.
     const QString first = fnJETDataLayer::GetUIString(keys.front().Key);
 
-    // 2. The menu, header, right border and help page stay as they are.
+    // The menu, header, right border and help page stay as they are.
     for (TwipsWidget* control : std::initializer_list<TwipsWidget*>{
              ucCollectionSelect1, ucFilter1, ucCarTypeSelect1, ucFilterCarType1, ucMainShowPanel1,
              ucAdvancedSearch1, ucSearchResultsPanel1, ucProductShowPanel1})
         control->setVisible(false);
 
-    // 3.
+    // Row 1 with the text looked up above, every other row with a lookup
+    // of its own.
     for (size_t row = 0; row < keys.size(); ++row) {
         const QString text = row == 0 ? first : fnJETDataLayer::GetUIString(keys[row].Key);
         for (const LanguageTarget& target : keys[row].Targets)
             target.Set(*this, TransformedText(target.How, text));
     }
 
-    // 4.
     ucMainShowPanel1->ResetLanguageForTabs();
 
-    // 5.
     SetHeightMain();
 }
 

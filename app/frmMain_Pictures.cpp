@@ -24,20 +24,16 @@ void frmMain::ucProductShowPanel1_OnPicClick(const QString& picturePath, const Q
 // Every click opens one more window; those opened before stay open. The
 // window is filled before it is shown, and shown modeless.
 void frmMain::OpenPictureWindow(const QString& picturePath, const QString& Title) {
-    // 1.
+    // The placeholder has no window of its own.
     if (picturePath == QLatin1String("dummy"))
         return;
-    // 2.
     auto* window = new frmPicture(Context.strPicturesPath, this);
     m_PictureWindows.removeAll(nullptr);
     m_PictureWindows.append(window);
-    // 3.
     window->setWindowTitle(QStringLiteral("  URVO-") + strDetailView + QLatin1Char('-') + Title);
-    // 4.
     window->SetCloseButtonCaption(strClose);
     window->SetCaption(strDetailView);
     window->LoadPicture(picturePath);
-    // 5.
     window->show();
 }
 

@@ -25,8 +25,6 @@
 #include "ucRightBorder.h"
 #include "ucSearchResultsPanel.h"
 
-#include <exception>
-
 using namespace MainWindowLists;
 
 namespace {
@@ -73,26 +71,27 @@ void frmMain::ShowSearchResults() {
 }
 
 void frmMain::ucMenuPanel1_OnU4SearchClick(const QString& U4Number, bool flag) {
-    // 1. The hourglass until the search ends, however it ends.
+    // The hourglass until the search ends, however it ends.
     HourglassScope hourglass;
 
-    // 2. Whatever follows stands alone beside the menu.
+    // Whatever follows stands alone beside the menu.
     for (TwipsWidget* control : std::initializer_list<TwipsWidget*>{
              ucHelpPage1, ucMainShowPanel1, ucAdvancedSearch1, ucCarTypeSelect1, ucFilterCarType1,
              ucCollectionSelect1, ucFilter1, ucSearchResultsPanel1, ucProductShowPanel1})
         control->LetVisible(false);
 
-    // 3. A number typed in the menu closes its detail, a link goes back.
+    // A number typed in the menu closes its detail, a link goes back.
     ucProductShowPanel1->SetCloseStr(flag ? strClose : strBack);
 
-    // From here on a failing step ends the search, with the view hidden.
+    // From here on a failing step ends the search, with the view hidden,
+    // whatever it threw (the detail fill passes on what it does not skip).
     try {
-        // 4. A number outside the Long range ends the search.
+        // A number outside the Long range ends the search.
         const std::optional<qint32> number = PartNumberText::ReadU4Number(U4Number);
         if (!number)
             return;
 
-        // 5. A part number with all its texts opens in the detail panel.
+        // A part number with all its texts opens in the detail panel.
         if (*number > 0) {
             cProduct product;
             product.ID = *number;
@@ -102,12 +101,12 @@ void frmMain::ucMenuPanel1_OnU4SearchClick(const QString& U4Number, bool flag) {
             }
         }
 
-        // 6. Anything else gives the empty list with its nothing-found text.
+        // Anything else gives the empty list with its nothing-found text.
         PlaceSearchResults(ucMenuPanel1->Top() + 200);
         ucSearchResultsPanel1->SetCarTypeMode(false);
         ucSearchResultsPanel1->ClearFlexGrid();
         ShowSearchResults();
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 

@@ -78,35 +78,32 @@ frmSplash::frmSplash(const QStringList& arguments, const QString& programFolder,
 frmSplash::~frmSplash() = default;
 
 void frmSplash::Load() {
-    // 1.
     Screen::SetMousePointer(Screen::MousePointer::Hourglass);
-    // 2.
+    // Centred on the primary screen.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect px = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     move(px.x() + Twips::ToPixelsX((Twips::ToTwipsX(px.width()) - kSplashWidth) / 2),
          px.y() + Twips::ToPixelsY((Twips::ToTwipsY(px.height()) - kSplashHeight) / 2));
-    // 3.
     bMainShown = false;
     m_bLoaded = true;
 
-    // 4. From here on a failure unloads the splash.
+    // From here on a failure unloads the splash.
     try {
-        // 5.
+        // A second start ends silently.
         if (m_guard.AnotherInstanceRunning()) {
             Unload();
             return;
         }
 
-        // 6. to 9.
+        // The data folder, the picture folder, the language and the price country.
         const modGlobal::StartupSettings settings = modGlobal::SettleStartup(m_arguments, m_programFolder);
         modGlobal::strDataPath = settings.strDataPath;
         modGlobal::strPicturesPath = settings.strPicturesPath;
 
-        // 10. Painted once while the main window loads.
+        // Painted once while the main window loads.
         show();
         QCoreApplication::processEvents();
 
-        // 11.
         m_main = new frmMain;
         m_main->setAttribute(Qt::WA_DeleteOnClose);
         m_main->SetCommandLine(m_arguments);
@@ -114,14 +111,15 @@ void frmSplash::Load() {
         m_main->m_UserLang = settings.m_UserLang;
         m_main->m_UserCountry = settings.m_UserCountry;
 
-        // 12. The main window's message boxes run their own event loops, in
+        // The main window's message boxes run their own event loops, in
         // which this window may be closed and deleted.
         const QPointer<frmSplash> alive(this);
         m_main->Load();
         if (!alive)
             return;
 
-        // 13.
+        // Loaded: the language list stands on the language in force and the
+        // plate waits for its click. Otherwise the splash unloads.
         if (fnJETDataLayer::bConnected() && m_main) {
             m_main->ucMenuPanel1->SetComboLanguage(settings.LanguageEntry);
             Picture2->SetHandCursor(true);
@@ -137,15 +135,10 @@ void frmSplash::Load() {
 void frmSplash::Picture2_Click() {
     if (!m_main || !m_bLoaded)
         return;
-    // 1.
     bMainShown = true;
-    // 2.
     Screen::SetMousePointer(Screen::MousePointer::Hourglass);
-    // 3.
     m_main->show();
-    // 4.
     Unload();
-    // 5.
     Screen::SetMousePointer(Screen::MousePointer::Default);
 }
 

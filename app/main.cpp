@@ -1,5 +1,5 @@
 // The program entry: the application, then the start-up procedure; the
-// event loop runs while a window is left.
+// event loop runs while a window is left. A refused start ends with status 1.
 
 #include "SingleInstance.h"
 #include "modGlobal.h"
@@ -45,5 +45,5 @@ int main(int argc, char** argv) {
             result = app.exec();
         DeleteWindowsLeft();
     }
-    return result;
+    return modGlobal::bStartRefused ? 1 : result;
 }

@@ -11,6 +11,7 @@ namespace modGlobal {
 
 QString strDataPath;
 QString strPicturesPath;
+bool bStartRefused = false;
 
 namespace {
 

@@ -18,6 +18,11 @@ extern QString strDataPath;
 // The picture folder, always ending in "/" ("/" alone when nothing was
 // configured); catalogue picture names are appended to it directly.
 extern QString strPicturesPath;
+// Set by the main window's load when it refuses the start: no catalogue file
+// ("DataBase not found") or no connection (the connection message). The
+// program then ends with status 1, so that a launcher can tell that it never
+// started.
+extern bool bStartRefused;
 
 // The program's command line after its own name: QCoreApplication's
 // arguments less the first.

@@ -177,6 +177,7 @@ struct DatabaseDetail::Connection {
     bool damaged = false;
     int damageNumber = 0;
     QString damageText;
+    Database::DamageHandler onDamage;
 
     ~Connection() { Close(); }
 
@@ -201,6 +202,8 @@ struct DatabaseDetail::Connection {
             damaged = true;
             damageNumber = error.Number();
             damageText = error.Text();
+            if (onDamage)
+                onDamage(error);
         }
         throw error;
     }
@@ -449,6 +452,11 @@ bool Database::Damaged() const {
 
 EngineError Database::Damage() const {
     return Damaged() ? EngineError(m_Connection->damageNumber, m_Connection->damageText) : EngineError(0, QString());
+}
+
+void Database::SetDamageHandler(DamageHandler handler) {
+    if (m_Connection)
+        m_Connection->onDamage = std::move(handler);
 }
 
 const QStringList& Database::CatalogueTables() {

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <exception>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -112,6 +113,12 @@ public:
     // True once a statement has met a damaged file; the engine's error then.
     bool Damaged() const;
     EngineError Damage() const;
+
+    // Called once, with the engine's error, when a statement first meets a
+    // damaged file. It runs inside the failing statement, just before that
+    // throws: it must neither throw nor run statements.
+    using DamageHandler = std::function<void(const EngineError& damage)>;
+    void SetDamageHandler(DamageHandler handler);
 
     // The number of statements run through OpenRecordset since the program
     // started, for tests that count what a procedure costs.

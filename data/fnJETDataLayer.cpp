@@ -28,10 +28,15 @@ QString m_LastErrDescription;
 
 const MainWindowState* g_State = nullptr;
 MessageHandler g_MessageHandler;
+MessageHandler g_DamageMessageHandler;
 
-void ShowConnectionMessage(const QString& text) {
-    if (g_MessageHandler)
-        g_MessageHandler(text);
+QString ConnectionMessage(const QString& reason) {
+    return QStringLiteral("Error during connecting to database: ") + reason;
+}
+
+void ShowMessage(const MessageHandler& handler, const QString& text) {
+    if (handler)
+        handler(text);
     else
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
@@ -51,13 +56,18 @@ void ConnectDatabase(const QString& DatabasePath) {
         }
         m_Database.reset();
         m_Database = Database::Open(DatabasePath);
+        // A catalogue damaged where the connection does not read is found by
+        // the session's statements; the user is told once.
+        m_Database->SetDamageHandler([](const EngineError& damage) {
+            ShowMessage(g_DamageMessageHandler, ConnectionMessage(damage.Text()));
+        });
         m_bConnected = true;
     } catch (const EngineError& e) {
         m_Database.reset();
-        ShowConnectionMessage(QStringLiteral("Error during connecting to database: ") + e.Text());
+        ShowMessage(g_MessageHandler, ConnectionMessage(e.Text()));
     } catch (const std::exception& e) {
         m_Database.reset();
-        ShowConnectionMessage(QStringLiteral("Error during connecting to database: ") + QString::fromLocal8Bit(e.what()));
+        ShowMessage(g_MessageHandler, ConnectionMessage(QString::fromLocal8Bit(e.what())));
     }
 }
 
@@ -82,6 +92,8 @@ QString GetDatabasePassword() {
 }
 
 void SetConnectionMessageHandler(MessageHandler handler) { g_MessageHandler = std::move(handler); }
+
+void SetDamageMessageHandler(MessageHandler handler) { g_DamageMessageHandler = std::move(handler); }
 
 void SetMainWindowState(const MainWindowState* state) { g_State = state; }
 

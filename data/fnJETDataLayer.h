@@ -52,6 +52,14 @@ QString GetDatabasePassword();
 using MessageHandler = std::function<void(const QString& text)>;
 void SetConnectionMessageHandler(MessageHandler handler);
 
+// Receives the connection message with the engine's reason ("Error during
+// connecting to database: database disk image is malformed") once per
+// connection, when a statement of the session first meets a damaged
+// catalogue; that query and every later one fail as failing queries do. The
+// handler is called inside the failing query: it must neither throw nor run
+// queries, and shows the message later (the main window posts it).
+void SetDamageMessageHandler(MessageHandler handler);
+
 // The main window's fields the queries read, anew at every query. Without
 // one, the defaults of MainWindowState apply.
 void SetMainWindowState(const MainWindowState* state);

@@ -10,11 +10,31 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace demo {
 
 namespace {
 
+// The screens centre a picture unscaled in a fixed box, at 15 twips a pixel:
+// 6000 x 4000 twips (400 x 267 pixels) in the detail panel, 5000 x 3500
+// (333 x 233) in the level panel. A picture fills the first; its drawing,
+// label and shadow stay inside the middle part the second shows.
+constexpr int kWidth = 400, kHeight = 267;
+const QRectF kLevelBox((kWidth - 333 + 1) / 2, (kHeight - 233 + 1) / 2, 333, 233); // the panel rounds the half down
+
+// Every drawing is made on a 400 x 300 canvas, scaled and centred into the
+// level box less a small margin.
 constexpr int W = 400, H = 300;
+constexpr qreal kMargin = 8;
+
+void toCanvas(QPainter &p)
+{
+    const QRectF room = kLevelBox.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const qreal scale = std::min(room.width() / W, room.height() / H);
+    p.translate(room.center() - QPointF(W, H) * scale / 2);
+    p.scale(scale, scale);
+}
 
 QColor or_(const QColor &c, const char *fallback) { return c.isValid() ? c : QColor(fallback); }
 
@@ -464,13 +484,19 @@ void drawItem(QPainter &p, const PictureJob &job)
     }
 }
 
+// A gradient over the whole picture, from top to bottom only.
 void drawBackground(QPainter &p, int variant)
 {
-    QLinearGradient g(0, 0, 0, H);
+    QLinearGradient g(0, 0, 0, kHeight);
     const int shade = 236 + variant % 12;
     g.setColorAt(0, QColor(shade, shade, shade + 4 > 255 ? 255 : shade + 4));
     g.setColorAt(1, QColor(196, 200, 206));
-    p.fillRect(QRect(0, 0, W, H), g);
+    p.fillRect(QRect(0, 0, kWidth, kHeight), g);
+}
+
+// The shadow under the item, on the canvas.
+void drawShadow(QPainter &p)
+{
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
     p.drawEllipse(QPointF(W / 2.0, H - 38), 170, 18);
@@ -480,16 +506,18 @@ void drawBackground(QPainter &p, int variant)
 
 QImage drawPicture(const PictureJob &job)
 {
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     drawBackground(p, job.variant);
+    toCanvas(p);
+    drawShadow(p);
     drawItem(p, job);
     if (!job.body.isEmpty() && job.drawing != QLatin1String("car") && job.drawing != QLatin1String("allcars"))
         drawCar(p, QRectF(8, 8, 110, 48), job.body, QColor("#5d6d7e"));
     if (!job.caption.isEmpty()) {
         QFont f(QStringLiteral("Liberation Sans"));
-        f.setPixelSize(14);
+        f.setPixelSize(qRound(14 / p.transform().m11())); // 14 pixels on screen
         f.setBold(true);
         p.setFont(f);
         p.setPen(QColor("#34495e"));
@@ -501,10 +529,11 @@ QImage drawPicture(const PictureJob &job)
 
 QImage drawPlaceholder()
 {
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
     img.fill(QColor("#e6e6e6"));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    toCanvas(p);
     p.setPen(QPen(QColor("#b4b4b4"), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(120, 90, 160, 120), 12, 12);

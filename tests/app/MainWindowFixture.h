@@ -84,6 +84,7 @@ struct LoadedMain {
         frm.reset();
         fnJETDataLayer::DisconnectDatabase();
         fnJETDataLayer::SetConnectionMessageHandler({});
+        fnJETDataLayer::SetDamageMessageHandler({});
     }
     frmMain* operator->() const { return frm.get(); }
 

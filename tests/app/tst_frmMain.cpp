@@ -49,6 +49,7 @@ private slots:
         QVERIFY(f->IsLoaded());
         QVERIFY(fnJETDataLayer::bConnected());
         QCOMPARE(messages.prompts, QStringList());
+        QVERIFY(!modGlobal::bStartRefused);
         QVERIFY(!f->isVisible()); // the splash shows it
 
         QCOMPARE(f->CurrState, 6);
@@ -102,6 +103,7 @@ private slots:
         LoadedMain f(empty.Path(), program.Path());
         QCOMPARE(messages.prompts, QStringList{"DataBase not found"});
         QCOMPARE(messages.icons, QList<MsgBoxIcon>{MsgBoxIcon::None});
+        QVERIFY(modGlobal::bStartRefused);
         QVERIFY(!f->IsLoaded());
         QVERIFY(!fnJETDataLayer::bConnected());
         QVERIFY(!f->isVisible());
@@ -116,6 +118,7 @@ private slots:
         QVERIFY2(messages.prompts[0].startsWith("Error during connecting to database: "),
                  qPrintable(messages.prompts[0]));
         QCOMPARE(messages.icons, QList<MsgBoxIcon>{MsgBoxIcon::Critical});
+        QVERIFY(modGlobal::bStartRefused);
         QVERIFY(!f->IsLoaded());
         QVERIFY(!fnJETDataLayer::bConnected());
     }

@@ -319,6 +319,50 @@ private slots:
         f->Unload();
     }
 
+    // A step that throws what is no standard exception (here the remarks
+    // step, through a handler of the section event it raises): on a road,
+    // and by number for a part number with car types, the step alone is
+    // skipped and the panel still shows; by number without car types the
+    // failure ends the search with the panel hidden. Nothing escapes.
+    void failingStepWithANonStandardException_data() {
+        QTest::addColumn<QString>("number"); // "" the product-section road
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("product-section road: skipped")
+            << "" << QStringList{"ucCollectionSelect1", "ucFilter1", "ucProductShowPanel1"};
+        QTest::newRow("by number with car types: skipped") << "5001" << QStringList{"ucProductShowPanel1"};
+        QTest::newRow("by number without car types: the search ends") << "5004" << QStringList();
+    }
+    void failingStepWithANonStandardException() {
+        QFETCH(QString, number);
+        QFETCH(QStringList, shown);
+        struct NotAStandardException {};
+        Folder data;
+        data.WriteCatalogue(FilterCatalogueSql());
+        LoadedMain f(data.Path(), program.Path());
+        f->bShowRemarks = true;
+        connect(f->ucProductShowPanel1, &ucProductShowPanel::pctRemarksPlusClick, f.frm.get(),
+                [] { throw NotAStandardException{}; });
+        try {
+            if (number.isEmpty()) {
+                WalkProductSectionRoad(f, "Transport", "Roof racks", "Base carriers", "Base carrier");
+                Roads::PickText(Roads::List(f->ucCollectionSelect1, "ddlProduct"), "U45001  Steel base carrier");
+                Roads::ShowArrow(f->ucCollectionSelect1, "cmdProductShow");
+            } else {
+                TypePartNumber(*f.frm, number);
+            }
+        } catch (const NotAStandardException&) {
+            QFAIL("the step's failure escaped the detail fill");
+        }
+        QCOMPARE(ShownContent(*f.frm), shown);
+        QCOMPARE(Screen::GetMousePointer(), Screen::MousePointer::Default);
+        if (!shown.isEmpty()) {
+            // The steps after the failing one ran: the panel has its height.
+            const ucProductShowPanel* p = f->ucProductShowPanel1;
+            QCOMPARE(f->currHeight, std::max(f->Scroller1->Height() + f->lBorder, p->Top() + p->Height() + 600));
+        }
+        f->Unload();
+    }
+
     // By number, a part number without car types: an empty car-type value,
     // and no price where none is stored.
     void byNumberWithoutCarTypes() {

@@ -1,3 +1,4 @@
+#include "../data/DamagedCatalogue.h"
 #include "FilterCatalogue.h"
 #include "MainWindowUser.h"
 
@@ -141,6 +142,49 @@ private slots:
         QCOMPARE(f->CurrState, 4);
         QCOMPARE(f->currHeight, f->Scroller1->Height() + f->lBorder);
         f->Unload();
+    }
+
+    // A catalogue damaged where the connection does not read it: the session
+    // starts as usual; the first search that meets the damage shows its empty
+    // list and, once that handler has ended, the connection message with the
+    // engine's reason. Later searches find nothing and say nothing more;
+    // nothing is written.
+    void damagedCatalogueIsToldOnce() {
+        Folder data;
+        data.WriteCatalogue(FilterCatalogueSql());
+        const QString file = data.File("urvo.dat");
+        DamagePages(file, {"tblUrvoU4Numbers", "ixU4Numbers_Number"});
+        auto bytes = [&] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        MessageSpy messages;
+        LoadedMain f(data.Path(), program.Path());
+        QVERIFY(f->IsLoaded());
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.prompts, QStringList());
+
+        TypePartNumber(*f.frm, "5001");
+        QCOMPARE(ShownContent(*f.frm), QStringList{"ucSearchResultsPanel1"});
+        QCOMPARE(Child<PlacedLabel>(Results(f), "lblNothingFound")->Caption(), QString("No product found."));
+        QCOMPARE(messages.prompts, QStringList());
+        QCoreApplication::processEvents();
+        const QStringList told{"Error during connecting to database: database disk image is malformed"};
+        QCOMPARE(messages.prompts, told);
+        QCOMPARE(messages.icons, QList<MsgBoxIcon>{MsgBoxIcon::Critical});
+
+        Click(f->ucMenuPanel1->ucLinkLabel4);
+        auto* words = Child<QLineEdit>(f->ucAdvancedSearch1, "txtSearch");
+        words->setText("carrier");
+        QTest::keyClick(words, Qt::Key_Return);
+        QCOMPARE(PageStatus(Results(f)), QString("(0)"));
+        TypePartNumber(*f.frm, "5002");
+        QCOMPARE(ShownContent(*f.frm), QStringList{"ucSearchResultsPanel1"});
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.prompts, told);
+        f->Unload();
+        QCOMPARE(bytes(), before);
     }
 
     // The advanced search opened: its three lists in the order of their

@@ -48,6 +48,7 @@ private slots:
         QVERIFY(s.splash.IsLoaded());
         QVERIFY(s.splash.isVisible());
         QCOMPARE(s.messages.prompts, QStringList());
+        QVERIFY(!modGlobal::bStartRefused);
         frmMain* main = s.splash.MainWindow();
         QVERIFY(main);
         QVERIFY(main->IsLoaded());
@@ -102,6 +103,7 @@ private slots:
         Start s({data.Path()}, program.Path(), locks.Path());
         QCOMPARE(s.messages.prompts.size(), 1);
         QVERIFY2(s.messages.prompts[0].startsWith(message), qPrintable(s.messages.prompts[0]));
+        QVERIFY(modGlobal::bStartRefused); // the program ends with status 1
         QVERIFY(!s.splash.IsLoaded());
         QVERIFY(!s.splash.isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -138,6 +140,7 @@ private slots:
         fnJETDataLayer::SetConnectionMessageHandler({});
         QCOMPARE(prompts.size(), 1);
         QVERIFY2(prompts[0].startsWith(message), qPrintable(prompts[0]));
+        QVERIFY(modGlobal::bStartRefused);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!watch);
     }

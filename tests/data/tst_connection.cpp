@@ -1,3 +1,4 @@
+#include "DamagedCatalogue.h"
 #include "FixtureDb.h"
 
 #include "cProduct.h"
@@ -93,29 +94,6 @@ void tst_connection::disconnectWhenNeverConnectedDoesNothing() {
     QVERIFY(!fnJETDataLayer::bConnected());
 }
 
-// Overwrites the page-type byte of the root page of each named table or
-// index: the engine then reads the page as damaged.
-void DamagePages(const QString& path, const QStringList& names) {
-    QList<qint64> offsets;
-    {
-        auto db = Database::Open(path);
-        auto size = db->OpenRecordset(QStringLiteral("PRAGMA page_size"));
-        const qint64 pageSize = size->GetLong(0);
-        for (const QString& name : names) {
-            auto rs = db->OpenRecordset(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {name});
-            QVERIFY(!rs->IsEOF());
-            const qint64 page = rs->GetLong(0);
-            offsets << (page - 1) * pageSize + (page == 1 ? 100 : 0);
-        }
-    }
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    for (qint64 offset : offsets) {
-        QVERIFY(f.seek(offset));
-        QVERIFY(f.putChar(char(0x7f)));
-    }
-}
-
 void tst_connection::aDamagedCatalogueEndsItsQueries_data() {
     QTest::addColumn<QStringList>("damaged");
     // The index the part-number fill-ins seek by, and with it the table.
@@ -132,8 +110,14 @@ void tst_connection::aDamagedCatalogueEndsItsQueries() {
 
     MainWindowState state;
     fnJETDataLayer::SetMainWindowState(&state);
+    QStringList connectionMessages;
+    QStringList damageMessages;
+    fnJETDataLayer::SetConnectionMessageHandler([&](const QString& text) { connectionMessages << text; });
+    fnJETDataLayer::SetDamageMessageHandler([&](const QString& text) { damageMessages << text; });
     fnJETDataLayer::ConnectDatabase(path);
     QVERIFY(fnJETDataLayer::bConnected()); // the damage is in the rows, not in the schema
+    QCOMPARE(connectionMessages, QStringList());
+    QCOMPARE(damageMessages, QStringList());
     // Each query that meets the damage ends through its failure path.
     QVERIFY(!fnJETDataLayer::SearchProducts(QStringLiteral("velour"), 0, 0, 0));
     QCOMPARE(fnJETDataLayer::LastErrNumber(), 11);
@@ -146,8 +130,15 @@ void tst_connection::aDamagedCatalogueEndsItsQueries() {
     QVERIFY(!fnJETDataLayer::GetCollections());
     QCOMPARE(fnJETDataLayer::LastErrNumber(), 11);
     QVERIFY(fnJETDataLayer::LastErrDescription().contains(QStringLiteral("malformed")));
+    // The damage was told once, with the engine's reason, however many
+    // queries met it.
+    QCOMPARE(damageMessages,
+             QStringList{QStringLiteral("Error during connecting to database: database disk image is malformed")});
+    QCOMPARE(connectionMessages, QStringList());
     fnJETDataLayer::DisconnectDatabase();
     fnJETDataLayer::SetMainWindowState(nullptr);
+    fnJETDataLayer::SetConnectionMessageHandler({});
+    fnJETDataLayer::SetDamageMessageHandler({});
 }
 
 void tst_connection::listsWhileDisconnectedAreEmpty() {

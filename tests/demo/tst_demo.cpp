@@ -23,6 +23,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 const QString kDataDir = QStringLiteral(URVO_BINARY_DIR "/demo-data");
@@ -51,6 +54,33 @@ QStringList UiKeys()
     }
     keys << "Seite" << "ab" << "bis" << "Detailansicht";
     return keys;
+}
+
+// A picture as the screens show it, centred unscaled with the half rounded
+// down: it fills the detail panel's 6000 x 4000-twip box (400 x 267 pixels)
+// and shows only its background outside the part the level panel's 5000 x
+// 3500 box (333 x 233) shows; the background changes from top to bottom only.
+bool FitsBothBoxes(const QImage &picture)
+{
+    if (picture.size() != QSize(400, 267)) {
+        qWarning() << "size" << picture.size();
+        return false;
+    }
+    const QRect level((400 - 333 + 1) / 2, (267 - 233 + 1) / 2, 333, 233);
+    for (int y = 0; y < picture.height(); ++y) {
+        const QColor background = picture.pixelColor(0, y);
+        for (int x = 0; x < picture.width(); ++x) {
+            if (level.contains(x, y))
+                continue;
+            const QColor c = picture.pixelColor(x, y);
+            if (std::max({std::abs(c.red() - background.red()), std::abs(c.green() - background.green()),
+                          std::abs(c.blue() - background.blue())}) > 12) {
+                qWarning() << "drawn outside the level panel's box at" << x << y;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Direct reads of the file, independent of the data access under test.
@@ -344,7 +374,7 @@ private slots:
     {
         const QString pics = kDataDir + "/ProdPics/";
         QImageReader dummy(pics + "dummy");
-        QVERIFY2(!dummy.read().isNull(), "the placeholder picture \"dummy\" does not decode");
+        QVERIFY2(dummy.canRead(), "the placeholder picture \"dummy\" does not decode");
 
         QSet<QString> names;
         for (const char *sql : {"SELECT Image FROM tblUrvoCirclesOwner", "SELECT Image FROM tblUrvoProductGroup",
@@ -363,8 +393,11 @@ private slots:
                 continue;
             }
             QImageReader reader(pics + name);
-            QVERIFY2(!reader.read().isNull(), qPrintable(name + ": " + reader.errorString()));
+            const QImage picture = reader.read();
+            QVERIFY2(!picture.isNull(), qPrintable(name + ": " + reader.errorString()));
+            QVERIFY2(FitsBothBoxes(picture), qPrintable(name));
         }
+        QVERIFY(FitsBothBoxes(dummy.read()));
         QCOMPARE(absent, kPicturesWithoutFile);
         QVERIFY(!Query("SELECT 1 FROM tblUrvoRangeGroup WHERE Image LIKE '%/%'").isEmpty());
     }
