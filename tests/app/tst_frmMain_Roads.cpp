@@ -286,17 +286,21 @@ private slots:
         MessageSpy messages;
         LoadedMain f(DemoDataFolder(), program.Path());
         f.Show();
-        ucSelectBase* sel = f->ucCollectionSelect1;
-        if (carTypeRoad) {
-            sel = f->ucCarTypeSelect1;
-            CarTypesLink(f.frm.get());
-            User::Pick(List(sel, "ddlCarType"), 4);
-        } else {
-            ProductSectionsLink(f.frm.get());
-            PickText(List(sel, "ddlOwner"), "Transport and luggage");
-        }
-        PickText(List(sel, "ddlProductGroup"), "Roof racks");
-        ShowArrow(sel, "cmdProdGroupShow");
+        ucSelectBase* sel = carTypeRoad ? static_cast<ucSelectBase*>(f->ucCarTypeSelect1)
+                                        : static_cast<ucSelectBase*>(f->ucCollectionSelect1);
+        // The road's link, its first level and the product group's show arrow.
+        const auto showLevelTwo = [&](const QString& section, const QString& group) {
+            if (carTypeRoad) {
+                CarTypesLink(f.frm.get());
+                User::Pick(List(sel, "ddlCarType"), 4);
+            } else {
+                ProductSectionsLink(f.frm.get());
+                PickText(List(sel, "ddlOwner"), section);
+            }
+            PickText(List(sel, "ddlProductGroup"), group);
+            ShowArrow(sel, "cmdProdGroupShow");
+        };
+        showLevelTwo("Transport and luggage", "Roof racks");
         QCOMPARE(PanelText(f.frm.get(), "lblProductSection"),
                  QString(carTypeRoad ? "Car type:" : "Product section:"));
         QCOMPARE(Tabs(f.frm.get())->TabCaption(1), QString("Product group"));
@@ -310,15 +314,7 @@ private slots:
         QCOMPARE(Tabs(f.frm.get())->TabCaption(2), QString("Teilefamilie"));
 
         // The road again, in German: the show click names tab 1 anew.
-        if (carTypeRoad) {
-            CarTypesLink(f.frm.get());
-            User::Pick(List(sel, "ddlCarType"), 4);
-        } else {
-            ProductSectionsLink(f.frm.get());
-            PickText(List(sel, "ddlOwner"), "Transport und Gepäck");
-        }
-        PickText(List(sel, "ddlProductGroup"), "Dachträger");
-        ShowArrow(sel, "cmdProdGroupShow");
+        showLevelTwo("Transport und Gepäck", "Dachträger");
         QCOMPARE(PanelText(f.frm.get(), "lblProductSection"), rowOne);
         QCOMPARE(Tabs(f.frm.get())->TabCaption(1), QString("Produktgruppe"));
         QCOMPARE(messages.prompts, QStringList());
