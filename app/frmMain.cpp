@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -365,10 +366,24 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 void frmMain::Resize() {
     if (isMinimized())
         return;
-    // The height and width limits are the window's minimum size (ApplyMinimumSize).
-    Scroller1->LetHeight(WindowHeight() - lBorder);
-    Scroller1->LetWidth(WindowWidth() - 75);
+    // Height below 9000 becomes 9000, width below 12000 becomes 12000. The
+    // minimum size is only a hint to the window manager: a window made
+    // smaller all the same (no window manager, a resize forced from outside)
+    // is set back once this resize is handled. Where a window manager keeps
+    // it smaller, the layout still counts with the minimum: the menu keeps
+    // its place and the rest is cut at the right and bottom.
+    const qint32 width = std::max(WindowWidth(), kStartWidth);
+    const qint32 height = std::max(WindowHeight(), kStartHeight);
+    if (width != WindowWidth() || height != WindowHeight())
+        QMetaObject::invokeMethod(this, &frmMain::RestoreMinimumSize, Qt::QueuedConnection);
+    Scroller1->LetHeight(height - lBorder);
+    Scroller1->LetWidth(width - 75);
     SetHeightMain();
+}
+
+void frmMain::RestoreMinimumSize() {
+    if (m_bLoaded && !isMinimized() && (WindowWidth() < kStartWidth || WindowHeight() < kStartHeight))
+        LetWindowSize(std::max(WindowWidth(), kStartWidth), std::max(WindowHeight(), kStartHeight));
 }
 
 // ---- Reflow ----------------------------------------------------------------

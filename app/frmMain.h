@@ -175,6 +175,8 @@ private:
     void Resize();
     void PlaceHelpPage();
     void LetWindowSize(qint32 width, qint32 height);
+    // Sets a window made smaller than its minimum back to it.
+    void RestoreMinimumSize();
     void ApplyMinimumSize();
 
     void ucFilter1_OnFilterOpen();

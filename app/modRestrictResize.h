@@ -11,8 +11,9 @@ class QTimer;
 // is taken over: the first close request removes the restriction and starts
 // the window's close timer instead of closing it.
 //
-// The limits are the window's minimum and maximum sizes; nothing is resized
-// from inside a resize.
+// The limits are the window's minimum and maximum sizes, hints for the window
+// manager; nothing is resized from inside a resize. A window made smaller
+// all the same is set back by the main window's own resize rule.
 namespace modRestrictResize {
 
 extern QPointer<QWidget> hHookedWnd; // the restricted window; null when none

@@ -217,6 +217,13 @@ void ucMainShowPanel::PlaceDescriptionHeading(int top) {
 void ucMainShowPanel::ResetControl(int mode) {
     Frame1->hide();
     bCarTypeMode = false;
+    // After the car-type road, row 1 reads a product section again until
+    // SetCarTypeMode says otherwise: the product-section road's levels 2 to 4
+    // set only its value.
+    if (bCarTypeRow) {
+        bCarTypeRow = false;
+        lblProductSection->SetCaption(m_ProductSectionStr + QLatin1Char(':'));
+    }
     m_Mode = mode;
     lDescriptionLines = 0;
     m_PicturePath.clear();
@@ -301,6 +308,7 @@ void ucMainShowPanel::SetCaption(const QString& CaptionVal) {
 
 void ucMainShowPanel::SetProductSectionMode(const QString& nval) {
     bCarTypeMode = false;
+    bCarTypeRow = false;
     SSActiveTabs1->SetCurrentTab(1);
     SSActiveTabs1->SetTabCaption(1, m_ProductSectionStr);
     lblProductSection->SetCaption(m_ProductSectionStr + QLatin1Char(':'));
@@ -309,6 +317,7 @@ void ucMainShowPanel::SetProductSectionMode(const QString& nval) {
 }
 
 void ucMainShowPanel::SetCarTypeMode(const QString& nval) {
+    bCarTypeRow = true;
     lblProductSection->SetCaption(m_CarTypeStr + QLatin1Char(':'));
     m_ProductSectionValue = nval;
     lblProductSectionValue->SetCaption(DoubleAmpersands(nval));

@@ -135,6 +135,9 @@ private:
     void TabSwitched();
     void ShowMatrixNewSize(int MenuTop);
     void ShowMatrixDoFill(int lb, int le, int lc, int page);
+    // What the language setters of row 1 and tab 1 go by.
+    bool RowOneShowsCarType() const;
+    bool TabOneKeepsCaption() const;
     // The list of tab 2 now belongs to the level shown.
     void ListFilled() { m_ListOfLevelShown = true; }
 
@@ -151,6 +154,9 @@ private:
     int lDescriptionLines = 0;
     int lPage = 0;
     bool bCarTypeMode = false;
+    // Row 1 shows a car type (SetCarTypeMode, on every level of the car-type
+    // road); cleared by the next ResetControl and by SetProductSectionMode.
+    bool bCarTypeRow = false;
     bool m_ListOfLevelShown = false;
     bool m_Switching = false;
     // The values of the four level rows as they were set.

@@ -10,12 +10,23 @@
 
 // ---- Language setters ---------------------------------------------------------------
 
+// Row 1 takes the word of what it shows, a product section or a car type.
+// Tab 1 of levels 2 to 4 names the level and keeps its caption until the next
+// reset; at level 1 it reads as row 1.
+bool ucMainShowPanel::RowOneShowsCarType() const {
+    return bCarTypeRow || bCarTypeMode;
+}
+
+bool ucMainShowPanel::TabOneKeepsCaption() const {
+    return m_Mode >= 2 && m_Mode <= 4;
+}
+
 void ucMainShowPanel::SetProductSectionStr(const QString& nval) {
     m_ProductSectionStr = nval;
-    if (!bCarTypeMode) {
+    if (!bCarTypeMode && !TabOneKeepsCaption())
         SSActiveTabs1->SetTabCaption(1, nval);
+    if (!RowOneShowsCarType())
         lblProductSection->SetCaption(nval + QLatin1Char(':'));
-    }
 }
 
 void ucMainShowPanel::SetProductGroupStr(const QString& nval) {
@@ -91,10 +102,10 @@ void ucMainShowPanel::SetCarTypeStr(const QString& nval) {
     ucShowMatrix1->SetCarType(nval);
     m_CarTypeStr = nval;
     lblCarType->SetCaption(nval + QLatin1Char(':'));
-    if (bCarTypeMode) {
+    if (bCarTypeMode && !TabOneKeepsCaption())
         SSActiveTabs1->SetTabCaption(1, nval);
+    if (RowOneShowsCarType())
         lblProductSection->SetCaption(nval + QLatin1Char(':'));
-    }
 }
 
 void ucMainShowPanel::SetSteeringTab2(const QString& nval) {

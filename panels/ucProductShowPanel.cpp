@@ -319,14 +319,18 @@ void ucProductShowPanel::SetCaption(const QString& CaptionVal) {
     // At least as high as the lines need, so that a long title is not cut.
     lblCaptionVisible->LetHeight(std::max(kTitleHeight, (n + 1) * kLine));
     Frame1->LetTop(kFrame1Top + kFrame1TopPerLine * n);
-    Frame1->LetHeight(lblPrint->Top() + lblPrint->Height() + 200);
+    Frame1->LetHeight(lblPrint->Top() + lblPrint->Height() + 200 + TabControl::RowAndBorderHeight());
     SSActiveTabs1->LetHeight(Frame1->Height());
     Frame2->LetHeight(Frame1->Height());
     LetHeight(Frame1->Top() + Frame1->Height());
 }
 
+// The tab row and the page's border take their height from the frame's as
+// well (in SetCaption too): the margin below the bottom bar stays whole, so
+// that the cells show in full.
 void ucProductShowPanel::SetHeight() {
-    Frame1->LetHeight(ucLinkLabelClose->Top() + ucLinkLabelClose->Height() + 330);
+    Frame1->LetHeight(ucLinkLabelClose->Top() + ucLinkLabelClose->Height() + 330 +
+                      TabControl::RowAndBorderHeight());
     LetHeight(Frame1->Top() + Frame1->Height());
     SSActiveTabs1->LetHeight(Frame1->Height());
     Frame2->LetHeight(SSActiveTabs1->Height());

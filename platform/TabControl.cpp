@@ -2,6 +2,8 @@
 
 #include "Fonts.h"
 #include "TextMeasurer.h"
+#include "Twips.h"
+#include "VbColor.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,7 +13,7 @@
 namespace {
 const QColor kFace(240, 240, 240);
 const QColor kBack(206, 206, 206);
-const QColor kBorder(140, 95, 60);
+const QColor kBorder = VbColor(0x008C5F3C); // the screens' blue of the dividers and icons
 const QColor kInactiveTab(216, 216, 216);
 constexpr int kTabPaddingPx = 12;
 constexpr int kTabGapPx = 2;
@@ -35,6 +37,10 @@ QWidget* TabControl::AddTab(const QString& caption) {
     ShowCurrent();
     update();
     return page;
+}
+
+qint32 TabControl::RowAndBorderHeight() {
+    return Twips::ToTwipsY(TabRowHeightPx + BorderPx);
 }
 
 QWidget* TabControl::Page(int index) const {

@@ -23,6 +23,10 @@ public:
 
     explicit TabControl(QWidget* parent = nullptr);
 
+    // TabRowHeightPx + BorderPx in twips: what a host adds to the height its
+    // page's content needs, so that the content shows whole.
+    static qint32 RowAndBorderHeight();
+
     // Appends a tab and returns its page.
     QWidget* AddTab(const QString& caption);
     int TabCount() const { return int(m_tabs.size()); }

@@ -324,6 +324,48 @@ private slots:
         QVERIFY(!fnJETDataLayer::bConnected());
     }
 
+    // A window made smaller than its minimum all the same (no window manager,
+    // a resize forced from outside) is set back to it, with or without the
+    // restriction; while a window manager keeps it smaller, the layout counts
+    // with the minimum: the menu keeps its place at the frame's left.
+    void belowTheMinimumSize_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("restricted") << QStringList();
+        QTest::newRow("/dev") << QStringList{"/dev"};
+    }
+    void belowTheMinimumSize() {
+        QFETCH(QStringList, arguments);
+        MessageSpy messages;
+        LoadedMain f(DemoDataFolder(), program.Path(), "en", arguments);
+        f.Show();
+        const QSize minimum = f->minimumSize();
+        const int helpBottom = f->ucHelpPage1->Top() + f->ucHelpPage1->Height() + 600;
+
+        // A window manager that keeps the window at 600 x 400 pixels.
+        f->setMinimumSize(0, 0);
+        f->setMaximumSize(600, 400);
+        QTRY_COMPARE(f->size(), QSize(600, 400));
+        QCoreApplication::processEvents(); // the setting back is refused
+        QCOMPARE(f->size(), QSize(600, 400));
+        QCOMPARE(f->WindowWidth(), 9000);
+        QCOMPARE(f->Scroller1->Width(), 12000 - 75);
+        QCOMPARE(f->Scroller1->Height(), 9000 - 360);
+        QCOMPARE(f->frameMain->Left(), 172);
+        QCOMPARE(f->ucMenuPanel1->Left(), 0);
+        QCOMPARE(f->ucMenuPanel1->Top(), 1335);
+        QCOMPARE(f->currHeight, helpBottom);
+
+        // Without one the window goes back to its minimum.
+        f->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        f->resize(500, 300);
+        QTRY_COMPARE(f->size(), minimum);
+        QCOMPARE(f->WindowWidth(), 12000);
+        QCOMPARE(f->WindowHeight(), 9000);
+        QCOMPARE(f->frameMain->Left(), 172);
+        QCOMPARE(messages.prompts, QStringList());
+        f->Unload();
+    }
+
     // A switch that only contains "/dev" is a path, not the switch.
     void devInsideAnArgumentIsNoSwitch() {
         MessageSpy messages;

@@ -11,6 +11,8 @@
 #include "ucProductShowPanel.h"
 #include "ucSearchResultsPanel.h"
 
+#include <QComboBox>
+
 using namespace Roads;
 using namespace MainWindowLists;
 
@@ -251,14 +253,14 @@ private slots:
         QCOMPARE(PanelRows(f.frm.get()).size(), 10); // a page of the 12 groups
         QCOMPARE(PanelRowCount(f.frm.get()), 12);
 
-        // The product-section road's show click after this road writes the
-        // first row's value only.
+        // The product-section road's show click after this road: row 1 reads
+        // a product section again.
         ProductSectionsLink(f.frm.get());
         PickText(List(f->ucCollectionSelect1, "ddlOwner"), "Transport and luggage");
         PickText(List(f->ucCollectionSelect1, "ddlProductGroup"), "Roof racks");
         ShowArrow(f->ucCollectionSelect1, "cmdProdGroupShow");
         QCOMPARE(f->CurrState, 1);
-        QCOMPARE(PanelText(f.frm.get(), "lblProductSection"), QString("Car type:"));
+        QCOMPARE(PanelText(f.frm.get(), "lblProductSection"), QString("Product section:"));
         QCOMPARE(PanelText(f.frm.get(), "lblProductSectionValue"), QString("Transport and luggage"));
 
         User::Pick(List(sel, "ddlProduct"), 1);
@@ -268,6 +270,57 @@ private slots:
 
     // The choices and show clicks read the catalogue under the hourglass; the
     // menu clicks and the part-number choice leave the pointer alone.
+    // A language change while level 2 is shown: row 1 takes the new word of
+    // what it shows on the road shown; tab 1 keeps its caption until the
+    // next show click, tab 2 is renamed.
+    void languageChangeAtLevelTwo_data() {
+        QTest::addColumn<bool>("carTypeRoad");
+        QTest::addColumn<QString>("rowOne");
+        QTest::newRow("product-section road") << false << "Produktbereich:";
+        QTest::newRow("car-type road") << true << "Fahrzeugtyp:";
+    }
+
+    void languageChangeAtLevelTwo() {
+        QFETCH(bool, carTypeRoad);
+        QFETCH(QString, rowOne);
+        MessageSpy messages;
+        LoadedMain f(DemoDataFolder(), program.Path());
+        f.Show();
+        ucSelectBase* sel = carTypeRoad ? static_cast<ucSelectBase*>(f->ucCarTypeSelect1)
+                                        : static_cast<ucSelectBase*>(f->ucCollectionSelect1);
+        // The road's link, its first level and the product group's show arrow.
+        const auto showLevelTwo = [&](const QString& section, const QString& group) {
+            if (carTypeRoad) {
+                CarTypesLink(f.frm.get());
+                User::Pick(List(sel, "ddlCarType"), 4);
+            } else {
+                ProductSectionsLink(f.frm.get());
+                PickText(List(sel, "ddlOwner"), section);
+            }
+            PickText(List(sel, "ddlProductGroup"), group);
+            ShowArrow(sel, "cmdProdGroupShow");
+        };
+        showLevelTwo("Transport and luggage", "Roof racks");
+        QCOMPARE(PanelText(f.frm.get(), "lblProductSection"),
+                 QString(carTypeRoad ? "Car type:" : "Product section:"));
+        QCOMPARE(Tabs(f.frm.get())->TabCaption(1), QString("Product group"));
+
+        f->ucMenuPanel1->SetComboLanguage(1);
+        QTest::keyClick(f->ucMenuPanel1->ddlLanguage->Combo(), Qt::Key_Up);
+        QCOMPARE(f->m_UserLang, QString("de"));
+        QCOMPARE(PanelText(f.frm.get(), "lblProductSection"), rowOne);
+        QCOMPARE(PanelText(f.frm.get(), "lblProductGroup"), QString("Produktgruppe:"));
+        QCOMPARE(Tabs(f.frm.get())->TabCaption(1), QString("Product group"));
+        QCOMPARE(Tabs(f.frm.get())->TabCaption(2), QString("Teilefamilie"));
+
+        // The road again, in German: the show click names tab 1 anew.
+        showLevelTwo("Transport und Gepäck", "Dachträger");
+        QCOMPARE(PanelText(f.frm.get(), "lblProductSection"), rowOne);
+        QCOMPARE(Tabs(f.frm.get())->TabCaption(1), QString("Produktgruppe"));
+        QCOMPARE(messages.prompts, QStringList());
+        f->Unload();
+    }
+
     void theHourglass() {
         using Screen::MousePointer;
         MessageSpy messages;

@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int kWidth = ProductShowPanelHost::kWidth;
+// The tab control's row and the page's bottom border, 19 pixels: the frame
+// is that much higher than the page's content.
+constexpr int kTabRow = 285;
 using Detail = ProductShowPanelHost;
 
 void Click(PlacedLink* link) {
@@ -196,10 +199,11 @@ private slots:
         QCOMPARE(d.Child("Frame1")->Top(), frameTop);
         QCOMPARE(d.Child("lblCaptionVisible")->Height(), titleHeight);
         // A provisional height from the bottom cells: 6350 + 375 + 200.
-        QCOMPARE(d.Child("Frame1")->Height(), 6925);
-        QCOMPARE(d.panel.Height(), frameTop + 6925);
-        QCOMPARE(d.Child("SSActiveTabs1")->Height(), 6925);
-        QCOMPARE(d.Child("Frame2")->Height(), 6925);
+        const int frame = 6925 + kTabRow;
+        QCOMPARE(d.Child("Frame1")->Height(), frame);
+        QCOMPARE(d.panel.Height(), frameTop + frame);
+        QCOMPARE(d.Child("SSActiveTabs1")->Height(), frame);
+        QCOMPARE(d.Child("Frame2")->Height(), frame);
     }
 
     void titleAboveFrame() {
@@ -327,8 +331,15 @@ private slots:
         d.panel.SetCarType(Words(3, 40));     // cells 450 lower
         d.panel.SetHeight();
         const int linkTop = 6350 + 450 + 20;
-        const int frame = linkTop + d.Child("ucLinkLabelClose")->Height() + 330;
+        const int content = linkTop + d.Child("ucLinkLabelClose")->Height() + 330;
+        const int frame = content + kTabRow;
         QCOMPARE(d.Child("Frame1")->Height(), frame);
+        // The page under the tab row shows the whole cells and the margin
+        // below them.
+        const int page = Twips::ToTwipsY(d.Child("Frame2")->parentWidget()->height());
+        QVERIFY(qAbs(page - content) < 15);
+        QCOMPARE(d.Child("lblPrint")->Top(), 6800);
+        QVERIFY(page >= 6800 + 375 + 150);
         QCOMPARE(d.panel.Height(), 684 + frame);
         QCOMPARE(d.Child("Frame2")->Height(), frame);
         const auto line2 = d.panel.GetLine(ucProductShowPanel::BarLine::Line2);

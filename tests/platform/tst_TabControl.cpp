@@ -59,6 +59,18 @@ private slots:
         QCOMPARE(tabs.TabCaption(3), QString());
         QVERIFY(tabs.Page(0) == nullptr);
     }
+
+    // The frame in the blue the screens store as 0x008C5F3C: RGB(60, 95, 140).
+    void frameInTheScreensBlue() {
+        TabControl tabs;
+        tabs.Move(0, 0, 3000, 1500);
+        tabs.AddTab("Product");
+        const QImage image = tabs.grab().toImage();
+        const QColor blue(60, 95, 140);
+        QCOMPARE(image.pixelColor(0, image.height() / 2), blue);
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1), blue);
+        QCOMPARE(image.pixelColor(tabs.TabRect(1).center().x(), 0), blue);
+    }
 };
 
 QTEST_MAIN(tst_TabControl)

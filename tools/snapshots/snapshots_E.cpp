@@ -78,17 +78,17 @@ QString CarTypeLabel(const cCarType& c, const MainWindowState& state) {
 }
 
 // Fills the panel as the main window does for a part number typed in the
-// left menu, with every section open.
-QWidget* DetailPanel() {
+// left menu, with every section open or every section closed.
+QWidget* DetailPanel(const QString& lang, bool sectionsOpen) {
     static MainWindowState state;
     static PanelContext context;
     context.State = &state;
     context.strPicturesPath = DemoDataFolder() + QStringLiteral("/ProdPics/");
     context.strProgramPath = ProgramFolder();
-    context.bShowRemarks = context.bShowPictures = context.bShowDescriptions = true;
+    context.bShowRemarks = context.bShowPictures = context.bShowDescriptions = sectionsOpen;
 
     auto* panel = new ucProductShowPanel(&context);
-    if (!Connect(state, QStringLiteral("en")))
+    if (!Connect(state, lang))
         return panel;
     // Each section event: the main window's SetHeight.
     for (auto signal :
@@ -183,7 +183,9 @@ QWidget* HelpPage(const QString& lang) {
 
 QList<Snapshot> SnapshotsE() {
     return {
-        {"ucProductShowPanel_sections_open", DetailPanel},
+        {"ucProductShowPanel_sections_open", [] { return DetailPanel(QStringLiteral("en"), true); }},
+        // The bottom bar's cells whole, the descender of "Imprimer" included.
+        {"ucProductShowPanel_fr", [] { return DetailPanel(QStringLiteral("fr"), false); }},
         {"ucHelpPage_en", [] { return HelpPage(QStringLiteral("en")); }},
         {"ucHelpPage_de", [] { return HelpPage(QStringLiteral("de")); }},
     };
