@@ -25,7 +25,7 @@ QPixmap ClickablePicture::RenderPicture(const QString& resourcePath)
         QPainter p(&image);
         renderer.render(&p);
         p.end();
-        return QPixmap::fromImage(image);
+        return QPixmap::fromImage(std::move(image));
     }
     return QPixmap(resourcePath);
 }
