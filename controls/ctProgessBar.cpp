@@ -87,7 +87,20 @@ void ctProgessBar::UpdateBar()
         return;
     const float w = float(Twips::ToTwipsX(width()));
     m_coverLeft = w / float(m_Max) * float(m_Value);
-    repaint(); // at once, so the bar moves even while no events are processed
+    // At once, so the bar moves even while no events are processed; but
+    // only when the cover lands on another pixel, as a long list sets many
+    // more values than the bar has pixels.
+    if (CoverRect() != m_drawnCover)
+        repaint();
+}
+
+QRect ctProgessBar::CoverRect() const
+{
+    // Past either end the cover looks the same as at that end, so its left is
+    // held within -W .. W before it becomes a pixel position.
+    const int w = Twips::ToTwipsX(width());
+    const float left = std::clamp(m_coverLeft, float(-w), float(w));
+    return Twips::ToPixels(int(std::lround(left)), 15, m_coverWidth, m_coverHeight);
 }
 
 void ctProgessBar::paintEvent(QPaintEvent*)
@@ -117,8 +130,6 @@ void ctProgessBar::paintEvent(QPaintEvent*)
         p.drawPixmap(r.topLeft(), m_tilePicture);
     }
 
-    // Past either end the cover looks the same as at that end, so its left is
-    // held within -W .. W before it becomes a pixel position.
-    const float left = std::clamp(m_coverLeft, float(-w), float(w));
-    p.fillRect(Twips::ToPixels(int(std::lround(left)), 15, m_coverWidth, m_coverHeight), VbColor(m_ForeColor));
+    m_drawnCover = CoverRect();
+    p.fillRect(m_drawnCover, VbColor(m_ForeColor));
 }

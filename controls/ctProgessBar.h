@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -46,6 +47,8 @@ protected:
 
 private:
     void UpdateBar();
+    // The cover in pixels, as paintEvent draws it.
+    QRect CoverRect() const;
 
     qint32 m_Max = 100;
     qint32 m_Value = 0;
@@ -58,4 +61,5 @@ private:
     float m_coverLeft = 15;
     int m_coverWidth = 0;
     int m_coverHeight = 0;
+    QRect m_drawnCover; // the cover as last painted; none before the first paint
 };

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 ClickablePicture::ClickablePicture(QWidget* parent)
@@ -13,7 +14,7 @@ ClickablePicture::ClickablePicture(QWidget* parent)
     UpdateCursor();
 }
 
-QPixmap ClickablePicture::LoadPicture(const QString& resourcePath)
+QPixmap ClickablePicture::RenderPicture(const QString& resourcePath)
 {
     if (resourcePath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer renderer(resourcePath);
@@ -24,9 +25,25 @@ QPixmap ClickablePicture::LoadPicture(const QString& resourcePath)
         QPainter p(&image);
         renderer.render(&p);
         p.end();
-        return QPixmap::fromImage(image);
+        return QPixmap::fromImage(std::move(image));
     }
     return QPixmap(resourcePath);
+}
+
+QPixmap ClickablePicture::LoadPicture(const QString& resourcePath)
+{
+    // The program's own pictures are compiled in and never change: each is
+    // drawn once and then shared by every widget that shows it.
+    if (!resourcePath.startsWith(QLatin1String(":/")))
+        return RenderPicture(resourcePath);
+    const QString key = QStringLiteral("urvo-picture:") + resourcePath;
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = RenderPicture(resourcePath);
+    if (!picture.isNull())
+        QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 void ClickablePicture::SetPicture(const QPixmap& picture)

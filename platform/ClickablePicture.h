@@ -23,8 +23,11 @@ public:
     void SetClickable(bool clickable);
     bool IsClickable() const { return m_clickable; }
 
-    // Loads a picture file: SVGs are drawn at their own size.
+    // Loads a picture file: SVGs are drawn at their own size. A picture of
+    // the program's own resources (":/...") is drawn once and shared.
     static QPixmap LoadPicture(const QString& resourcePath);
+    // The picture file drawn anew, never shared.
+    static QPixmap RenderPicture(const QString& resourcePath);
 
     QSize sizeHint() const override { return m_picture.isNull() ? QSize(0, 0) : m_picture.size(); }
 

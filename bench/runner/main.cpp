@@ -9,6 +9,7 @@
 // statement's median, and the process's peak memory while it runs (the peak
 // resident size, reset before the action, and its rise above the size before).
 
+#include "BenchMeasure.h"
 #include "Database.h"
 #include "MainWindowState.h"
 #include "Words.h"
@@ -26,7 +27,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -45,35 +45,10 @@ struct Options {
     QString only; // run only the actions whose name holds this text
 };
 
-// Resident memory of this process in kB: the current size and the peak.
-qint64 StatusKb(const char* key) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-void ResetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-struct Timing {
-    std::vector<double> ms;
-    double Median() const { return Percentile(0.5); }
-    double Percentile(double p) const {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        if (v.empty())
-            return 0;
-        const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-        return v[i];
-    }
-};
+using BenchMeasure::ResetPeak;
+using BenchMeasure::Scalar;
+using BenchMeasure::StatusKb;
+using BenchMeasure::Timing;
 
 Timing Measure(const Options& o, const std::function<void()>& f) {
     Timing t;
@@ -115,11 +90,6 @@ struct Action {
     Hand hand;
     bool exempt = false; // not held to the time goal (a search over most of the catalogue)
 };
-
-qint32 Scalar(Database& db, const QString& sql, const SqlParams& params = {}) {
-    auto rs = db.OpenRecordset(sql, params);
-    return rs->IsEOF() ? 0 : rs->GetLong(0);
-}
 
 template <class T> qsizetype Count(const ListResult<T>& list) {
     return list ? list->size() : -1;

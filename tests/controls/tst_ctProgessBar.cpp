@@ -5,6 +5,7 @@
 #include "frmProgress.h"
 
 #include <QtTest>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -18,6 +19,17 @@ struct ShownBar {
         bar.setGeometry(Twips::ToPixels(0, 0, widthTwips, heightTwips));
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    }
+};
+
+// Counts the paint events a widget gets.
+struct PaintCounter : QObject {
+    int count = 0;
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
     }
 };
 } // namespace
@@ -126,6 +138,36 @@ private slots:
         image = bar.grab().toImage();
         for (int x = 1; x < bar.width() - 1; x += 20)
             QVERIFY(image.pixelColor(x, y) != green);
+    }
+
+    // A long list sets many more values than the bar has pixels: the bar is
+    // painted at once for every value that moves the drawn cover and for no
+    // other, and it ends as a bar painted at the last value.
+    void paintsOnlyWhenTheCoverMoves()
+    {
+        ShownBar shown(4215);
+        ctProgessBar& bar = shown.bar;
+        bar.SetForeColor(kGreen);
+        bar.SetMax(1000);
+        bar.SetValue(0);
+        QCoreApplication::processEvents();
+        PaintCounter paints(&bar);
+        int moves = 0;
+        int drawnLeft = Twips::ToPixelsX(int(std::lround(bar.CoverLeft())));
+        for (int value = 1; value <= 1000; ++value) {
+            bar.SetValue(value);
+            const int left = Twips::ToPixelsX(int(std::lround(bar.CoverLeft())));
+            moves += left != drawnLeft;
+            drawnLeft = left;
+            QCOMPARE(paints.count, moves); // painted inside the setter
+        }
+        QVERIFY(moves > 200 && moves < 1000);
+
+        ShownBar fresh(4215);
+        fresh.bar.SetForeColor(kGreen);
+        fresh.bar.SetMax(1000);
+        fresh.bar.SetValue(1000);
+        QCOMPARE(bar.grab().toImage(), fresh.bar.grab().toImage());
     }
 
     void extremeValuesAreDrawn()

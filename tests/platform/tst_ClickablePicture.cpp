@@ -2,6 +2,7 @@
 #include "HandCursor.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -38,6 +39,22 @@ private slots:
         QCOMPARE(pic.size(), QSize(50, 50));
         pic.SetPicture(QStringLiteral(":/urvo/no-such-picture.svg"));
         QVERIFY(pic.Picture().isNull());
+    }
+
+    // Every picture of the program's own, loaded again, is the picture drawn
+    // once and shared, with the same pixels as drawn anew.
+    void loadedPicturesAreDrawnOnce()
+    {
+        const QStringList names = QDir(QStringLiteral(":/urvo")).entryList({QStringLiteral("*.svg")});
+        QVERIFY(names.size() > 10);
+        for (const QString& name : names) {
+            const QString path = QStringLiteral(":/urvo/") + name;
+            const QPixmap first = ClickablePicture::LoadPicture(path);
+            QVERIFY2(!first.isNull(), qPrintable(path));
+            QCOMPARE(ClickablePicture::LoadPicture(path).cacheKey(), first.cacheKey());
+            QCOMPARE(first.toImage(), ClickablePicture::RenderPicture(path).toImage());
+        }
+        QVERIFY(ClickablePicture::LoadPicture(QStringLiteral(":/urvo/no-such-picture.svg")).isNull());
     }
 
     void clicks()

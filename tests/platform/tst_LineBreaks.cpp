@@ -67,6 +67,56 @@ private slots:
         QVERIFY(m.Width("Golf", Fonts::Arial(9, true)) > m.Width("Golf", Fonts::Arial(9)));
     }
 
+    // The breaks come from adding up word widths and measuring the whole
+    // line only near the limit; they are those of measuring the whole line
+    // after every word, in the real fonts, on long and short texts of the
+    // catalogue's kind at many widths.
+    void breaksAsMeasuringTheWholeLine() {
+        const QStringList vocabulary = {
+            "Golf",   "Jetta",      "Vento",  "Passat", "Variant", "(1H/1H2)", "ab", "03/1997",  "bis",
+            "Caddy",  "Multivan",   "Fußmatte", "Dachträger", "Velours", "Schmutzfänger", "WWWWWWWW",
+            "i",      "l.",         "Ü",      "siège", "enfant",  "AV",       "To", "L + R",   "Yz,",
+            "1,234",  "barre de toit", "VeryLongWordWithoutAnyBlankInsideItAtAll", "", "e"};
+        QStringList texts;
+        quint32 seed = 12345;
+        auto next = [&seed](quint32 n) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % n;
+        };
+        for (int t = 0; t < 120; ++t) {
+            QStringList words;
+            const quint32 n = 1 + next(t < 110 ? 12 : 300);
+            for (quint32 i = 0; i < n; ++i)
+                words << vocabulary.at(int(next(quint32(vocabulary.size()))));
+            texts << words.join(next(7) ? QStringLiteral(", ") : QStringLiteral(" "));
+        }
+        const TextMeasurer& m = TextMeasurer::Current();
+        for (const QFont& font : {Fonts::Arial(8), Fonts::Arial(9, true), Fonts::Arial(11.25, true)}) {
+            for (const QString& text : texts) {
+                for (int limit = 150; limit < 9000; limit += 331) {
+                    // Every word added, the whole line measured.
+                    QStringList expected;
+                    QString line;
+                    bool first = true;
+                    for (const QString& word : text.split(' ')) {
+                        const qsizetype before = line.size();
+                        line += word;
+                        if (m.Width(line, font) > limit) {
+                            if (!first)
+                                expected << line.left(qMax<qsizetype>(0, before - 1));
+                            line = word;
+                        }
+                        line += ' ';
+                        first = false;
+                    }
+                    line.chop(1);
+                    expected << line;
+                    QCOMPARE(BreakLines(text, limit, font), expected);
+                }
+            }
+        }
+    }
+
     void wrappingLabelDrawsWithinItsCountedHeight() {
         // Qt's own word wrap would break after "/"; the label breaks where
         // the count does, so a box sized by the count shows every line.
