@@ -1,9 +1,12 @@
 #pragma once
 
 // What the fuzz targets share: the check that ends the run with a report,
-// and the input as text.
+// the input as bytes and text, and the files of their fixture folders.
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstddef>
@@ -35,3 +38,12 @@ inline const char* FuzzCorpusFolder(int argc, char** argv) {
             return argv[i];
     return nullptr;
 }
+
+// An empty file, its folders made.
+inline void Touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    FUZZ_CHECK(f.open(QIODevice::WriteOnly), path);
+}
+
+inline void Link(const QString& target, const QString& link) { FUZZ_CHECK(QFile::link(target, link), link); }

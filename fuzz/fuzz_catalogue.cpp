@@ -3,6 +3,7 @@
 // reads. Wherever no failure was reported, the lists completed at once equal
 // the per-row reads and the word search equals its one-statement form.
 
+#include "CompletionText.h"
 #include "FuzzCheck.h"
 #include "MainWindowState.h"
 #include "QueryRunner.h"
@@ -45,34 +46,6 @@ void Collect(QList<qint32>& parts, const ListResult<cProduct>& list) {
         for (const auto& p : *list)
             if (!parts.contains(p->ID) && parts.size() < 4 * kDetails)
                 parts << p->ID;
-}
-
-QString ShortInfoOf(const cProduct& p) {
-    return QStringLiteral("%1|%2|%3|%4|%5").arg(p.ID).arg(p.Steering, p.Color, p.Size, p.Description);
-}
-
-QString CarTypesOf(const ListResult<cCarType>& list) {
-    if (!list)
-        return QStringLiteral("no list");
-    QStringList rows;
-    for (const auto& c : *list)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                    .arg(c->ID)
-                    .arg(c->Description, c->DescriptionLong)
-                    .arg(c->MopfType)
-                    .arg(c->MopfDate.toString(Qt::ISODate))
-                    .arg(c->MopfType2)
-                    .arg(c->MopfDate2.toString(Qt::ISODate));
-    return rows.join(QLatin1Char(';'));
-}
-
-QString ProductsOf(const ListResult<cProduct>& list) {
-    if (!list)
-        return QStringLiteral("no list");
-    QStringList rows;
-    for (const auto& p : *list)
-        rows << ShortInfoOf(*p);
-    return rows.join(QLatin1Char(';'));
 }
 
 CatalogueList<cProduct> NewProducts(const QList<qint32>& ids) {

@@ -44,14 +44,6 @@ public:
     }
 };
 
-void Touch(const QString& path) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    FUZZ_CHECK(f.open(QIODevice::WriteOnly), path);
-}
-
-void Link(const QString& target, const QString& link) { FUZZ_CHECK(QFile::link(target, link), link); }
-
 // The program folder with documents in two language folders, a file of
 // another kind, links out of the language folder, documents in doc/ itself
 // and in a sibling folder whose name starts like a language folder's, and

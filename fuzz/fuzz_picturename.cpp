@@ -14,14 +14,6 @@ namespace {
 QTemporaryDir* g_Root = nullptr;
 QString g_Pictures;
 
-void Touch(const QString& path) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    FUZZ_CHECK(f.open(QIODevice::WriteOnly), path);
-}
-
-void Link(const QString& target, const QString& link) { FUZZ_CHECK(QFile::link(target, link), link); }
-
 // The picture folder with pictures in it and in a subfolder, a hidden file,
 // and links to a file inside, to a file outside, to a folder outside and to
 // the sibling folder whose name starts like the picture folder's.
