@@ -4,6 +4,7 @@
 // small generated catalogue, which answers the same without the indexes of
 // the texts by language.
 
+#include "CompletionText.h"
 #include "FixtureDb.h"
 #include "QueryRunner.h"
 #include "cCarType.h"
@@ -45,34 +46,6 @@ CatalogueList<cProduct> NewProducts(const QList<qint32>& ids) {
         list << p;
     }
     return list;
-}
-
-QString ShortInfoOf(const cProduct& p) {
-    return QStringLiteral("%1|%2|%3|%4|%5").arg(p.ID).arg(p.Steering, p.Color, p.Size, p.Description);
-}
-
-QString CarTypesOf(const ListResult<cCarType>& list) {
-    if (!list)
-        return QStringLiteral("no list");
-    QStringList rows;
-    for (const auto& c : *list)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                    .arg(c->ID)
-                    .arg(c->Description, c->DescriptionLong)
-                    .arg(c->MopfType)
-                    .arg(c->MopfDate.toString(Qt::ISODate))
-                    .arg(c->MopfType2)
-                    .arg(c->MopfDate2.toString(Qt::ISODate));
-    return rows.join(QLatin1Char(';'));
-}
-
-QString ProductsOf(const ListResult<cProduct>& list) {
-    if (!list)
-        return QStringLiteral("no list");
-    QStringList rows;
-    for (const auto& p : *list)
-        rows << ShortInfoOf(*p);
-    return rows.join(QLatin1Char(';'));
 }
 
 // The part numbers of a catalogue (those no list keeps too) and a missing one.
