@@ -271,7 +271,7 @@ int RunAll(const Options& o) {
         Scalar(*db, "SELECT min(ShrtU4Number) FROM tblUrvoU4Numbers WHERE RangeGroupID = ?", {big.rangeGroup});
     db.reset();
     const QString rare = BenchWords::RareWord();
-    const QString common = QStringLiteral("mat");
+    const QString common = BenchWords::Word(0); // the most frequent brand word, in about 8% of the parts
 
     std::printf("\n%s, end to end: %s (range groups of %d and %d part numbers)\n",
                 qPrintable(o.label.isEmpty() ? o.db : o.label), qPrintable(data), small.parts, big.parts);
