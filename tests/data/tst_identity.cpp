@@ -125,6 +125,25 @@ QStringList WordsIn(const QString& path, const QString& lang) {
     return words;
 }
 
+// The part numbers of `tables` with both link tables always joined, grouped
+// and ordered by number (only those above 0 where `listed`).
+QString WithEveryJoin(const QString& path, const QString& tables, const QStringList& conditions,
+                      const SqlParams& params, bool listed) {
+    auto rs = Database::Open(path)->OpenRecordset(
+        QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number FROM (%1 LEFT JOIN "
+                       "tblUrvoLinkCarTypeU4Numbers ON tblUrvoU4Numbers.ShrtU4Number = "
+                       "tblUrvoLinkCarTypeU4Numbers.LinkID) LEFT JOIN tblUrvoLinkSizeU4Numbers "
+                       "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID WHERE %2 "
+                       "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
+            .arg(tables, conditions.join(QStringLiteral(" AND "))),
+        params);
+    QStringList ids;
+    for (; !rs->IsEOF(); rs->MoveNext())
+        if (!listed || rs->GetLong(0) > 0)
+            ids << rs->GetText(0);
+    return ids.join(QLatin1Char(','));
+}
+
 // The range-group filter's part numbers by its statement with both link
 // tables always joined.
 QString FilterWithEveryJoin(const QString& path, qint32 rangeGroup, qint32 carType, qint32 size) {
@@ -137,18 +156,7 @@ QString FilterWithEveryJoin(const QString& path, qint32 rangeGroup, qint32 carTy
     }
     if (size > 0)
         conditions << fnJETDataLayer::BuildSizeFilter(size);
-    auto rs = Database::Open(path)->OpenRecordset(
-        QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number FROM (tblUrvoU4Numbers LEFT JOIN "
-                       "tblUrvoLinkCarTypeU4Numbers ON tblUrvoU4Numbers.ShrtU4Number = "
-                       "tblUrvoLinkCarTypeU4Numbers.LinkID) LEFT JOIN tblUrvoLinkSizeU4Numbers "
-                       "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID WHERE %1 "
-                       "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
-            .arg(conditions.join(QStringLiteral(" AND "))),
-        params);
-    QStringList ids;
-    for (; !rs->IsEOF(); rs->MoveNext())
-        ids << rs->GetText(0);
-    return ids.join(QLatin1Char(','));
+    return WithEveryJoin(path, QStringLiteral("tblUrvoU4Numbers"), conditions, params, false);
 }
 
 // The word search's one statement with both link tables always joined.
@@ -172,24 +180,12 @@ QString SearchWithEveryJoin(const QString& path, const QString& lang, const QStr
                                      "OR tblUrvoProductDescription.Description LIKE '*' || ? || '*')");
         params << word << word;
     }
-    auto rs = Database::Open(path)->OpenRecordset(
-        QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number "
-                       "FROM (((tblUrvoU4Numbers INNER JOIN tblUrvoRangeGroupDescription "
-                       "ON tblUrvoU4Numbers.RangeGroupID = tblUrvoRangeGroupDescription.RangeGroupID) "
-                       "INNER JOIN tblUrvoProductDescription "
-                       "ON tblUrvoU4Numbers.ProductID = tblUrvoProductDescription.ProductID) "
-                       "LEFT JOIN tblUrvoLinkCarTypeU4Numbers "
-                       "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkCarTypeU4Numbers.LinkID) "
-                       "LEFT JOIN tblUrvoLinkSizeU4Numbers "
-                       "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID WHERE %1 "
-                       "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
-            .arg(conditions.join(QStringLiteral(" AND "))),
-        params);
-    QStringList ids;
-    for (; !rs->IsEOF(); rs->MoveNext())
-        if (rs->GetLong(0) > 0)
-            ids << rs->GetText(0);
-    return ids.join(QLatin1Char(','));
+    return WithEveryJoin(path,
+                         QStringLiteral("((tblUrvoU4Numbers INNER JOIN tblUrvoRangeGroupDescription "
+                                        "ON tblUrvoU4Numbers.RangeGroupID = tblUrvoRangeGroupDescription.RangeGroupID) "
+                                        "INNER JOIN tblUrvoProductDescription "
+                                        "ON tblUrvoU4Numbers.ProductID = tblUrvoProductDescription.ProductID)"),
+                         conditions, params, true);
 }
 
 QString IdsOf(const ListResult<cProduct>& list) {
