@@ -519,7 +519,9 @@ std::unique_ptr<Database> Database::Open(const QString& path) {
         throw ErrorOf(raw, rc);
 
     // Hold the file for the whole session: no lock round trip per statement.
-    rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1; PRAGMA cache_size=-32768;", nullptr, nullptr, nullptr);
+    // 24 MB of pages hold what the word searches reread from step to step;
+    // more only raises the peak of the searches over the whole catalogue.
+    rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1; PRAGMA cache_size=-24576;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw ErrorOf(raw, rc);
 

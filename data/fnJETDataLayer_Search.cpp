@@ -98,6 +98,24 @@ bool SizeCondition(const char* procedure, qint32 SizeID, QStringList& conditions
     return false;
 }
 
+// The part numbers of `tables` meeting every condition, grouped and ordered
+// by number. A link table joins only where a condition reads it: left-joined
+// and grouped by part number, an unread one changes no row of the result but
+// multiplies the rows the engine groups (every car type of every part).
+QString PartNumbersOf(QString tables, bool byCarType, bool bySize, const QStringList& conditions) {
+    if (byCarType)
+        tables = QStringLiteral("(%1 LEFT JOIN tblUrvoLinkCarTypeU4Numbers "
+                                "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkCarTypeU4Numbers.LinkID)")
+                     .arg(tables);
+    if (bySize)
+        tables = QStringLiteral("%1 LEFT JOIN tblUrvoLinkSizeU4Numbers "
+                                "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID")
+                     .arg(tables);
+    return QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number FROM %1 WHERE %2 "
+                          "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
+        .arg(tables, conditions.join(QStringLiteral(" AND ")));
+}
+
 } // namespace
 
 namespace Query {
@@ -112,8 +130,10 @@ ListResult<cProduct> SearchProductsInOneStatement(const QString& SearchString, q
         conditions << QStringLiteral("tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?");
         params << CarTypeID;
     }
+    const qsizetype withoutSize = conditions.size();
     if (!SizeCondition(procedure, SizeID, conditions))
         return std::nullopt;
+    const bool bySize = conditions.size() > withoutSize;
     if (ColorID > 0) {
         conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = ?");
         params << ColorID;
@@ -123,19 +143,13 @@ ListResult<cProduct> SearchProductsInOneStatement(const QString& SearchString, q
                                      "OR tblUrvoProductDescription.Description LIKE '*' || ? || '*')");
         params << word << word;
     }
-    const QString sql =
-        QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number "
-                       "FROM (((tblUrvoU4Numbers INNER JOIN tblUrvoRangeGroupDescription "
-                       "ON tblUrvoU4Numbers.RangeGroupID = tblUrvoRangeGroupDescription.RangeGroupID) "
-                       "INNER JOIN tblUrvoProductDescription "
-                       "ON tblUrvoU4Numbers.ProductID = tblUrvoProductDescription.ProductID) "
-                       "LEFT JOIN tblUrvoLinkCarTypeU4Numbers "
-                       "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkCarTypeU4Numbers.LinkID) "
-                       "LEFT JOIN tblUrvoLinkSizeU4Numbers "
-                       "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID "
-                       "WHERE %1 "
-                       "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
-            .arg(conditions.join(QStringLiteral(" AND ")));
+    const QString sql = PartNumbersOf(QStringLiteral("((tblUrvoU4Numbers INNER JOIN tblUrvoRangeGroupDescription "
+                                                     "ON tblUrvoU4Numbers.RangeGroupID = "
+                                                     "tblUrvoRangeGroupDescription.RangeGroupID) "
+                                                     "INNER JOIN tblUrvoProductDescription "
+                                                     "ON tblUrvoU4Numbers.ProductID = "
+                                                     "tblUrvoProductDescription.ProductID)"),
+                                      CarTypeID > 0, bySize, conditions);
     // The kept rows are completed by their short information, all in one go.
     return Completed(procedure, RunList<cProduct>(procedure, sql, params, [](const Recordset& rs) {
                          auto p = std::make_shared<cProduct>();
@@ -431,20 +445,7 @@ ListResult<cProduct> FilterProducts(qint32 RangeGroupID, qint32 CarTypeID, qint3
         conditions << QStringLiteral("(tblUrvoU4Numbers.SteeringID = ? OR tblUrvoU4Numbers.SteeringID = 3)");
         params << SteeringID;
     }
-    // A link table joins only where a condition reads it: left-joined and
-    // grouped by part number, an unread one changes no row of the result.
-    QString tables = QStringLiteral("tblUrvoU4Numbers");
-    if (CarTypeID > 0)
-        tables = QStringLiteral("(%1 LEFT JOIN tblUrvoLinkCarTypeU4Numbers "
-                                "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkCarTypeU4Numbers.LinkID)")
-                     .arg(tables);
-    if (bySize)
-        tables = QStringLiteral("%1 LEFT JOIN tblUrvoLinkSizeU4Numbers "
-                                "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID")
-                     .arg(tables);
-    const QString sql = QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number FROM %1 WHERE %2 "
-                                       "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
-                            .arg(tables, conditions.join(QStringLiteral(" AND ")));
+    const QString sql = PartNumbersOf(QStringLiteral("tblUrvoU4Numbers"), CarTypeID > 0, bySize, conditions);
     // Every row goes into the list, whatever its number, and is completed by
     // its short information (all rows in one go).
     CatalogueList<cProduct> list;

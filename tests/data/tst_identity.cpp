@@ -98,6 +98,25 @@ QStringList WordsIn(const QString& path, const QString& lang) {
     return words;
 }
 
+// The part numbers of `tables` with both link tables always joined, grouped
+// and ordered by number (only those above 0 where `listed`).
+QString WithEveryJoin(const QString& path, const QString& tables, const QStringList& conditions,
+                      const SqlParams& params, bool listed) {
+    auto rs = Database::Open(path)->OpenRecordset(
+        QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number FROM (%1 LEFT JOIN "
+                       "tblUrvoLinkCarTypeU4Numbers ON tblUrvoU4Numbers.ShrtU4Number = "
+                       "tblUrvoLinkCarTypeU4Numbers.LinkID) LEFT JOIN tblUrvoLinkSizeU4Numbers "
+                       "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID WHERE %2 "
+                       "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
+            .arg(tables, conditions.join(QStringLiteral(" AND "))),
+        params);
+    QStringList ids;
+    for (; !rs->IsEOF(); rs->MoveNext())
+        if (!listed || rs->GetLong(0) > 0)
+            ids << rs->GetText(0);
+    return ids.join(QLatin1Char(','));
+}
+
 // The range-group filter's part numbers by its statement with both link
 // tables always joined.
 QString FilterWithEveryJoin(const QString& path, qint32 rangeGroup, qint32 carType, qint32 size) {
@@ -110,18 +129,36 @@ QString FilterWithEveryJoin(const QString& path, qint32 rangeGroup, qint32 carTy
     }
     if (size > 0)
         conditions << fnJETDataLayer::BuildSizeFilter(size);
-    auto rs = Database::Open(path)->OpenRecordset(
-        QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number FROM (tblUrvoU4Numbers LEFT JOIN "
-                       "tblUrvoLinkCarTypeU4Numbers ON tblUrvoU4Numbers.ShrtU4Number = "
-                       "tblUrvoLinkCarTypeU4Numbers.LinkID) LEFT JOIN tblUrvoLinkSizeU4Numbers "
-                       "ON tblUrvoU4Numbers.ShrtU4Number = tblUrvoLinkSizeU4Numbers.LinkID WHERE %1 "
-                       "GROUP BY tblUrvoU4Numbers.ShrtU4Number ORDER BY tblUrvoU4Numbers.ShrtU4Number")
-            .arg(conditions.join(QStringLiteral(" AND "))),
-        params);
-    QStringList ids;
-    for (; !rs->IsEOF(); rs->MoveNext())
-        ids << rs->GetText(0);
-    return ids.join(QLatin1Char(','));
+    return WithEveryJoin(path, QStringLiteral("tblUrvoU4Numbers"), conditions, params, false);
+}
+
+// The word search's one statement with both link tables always joined.
+QString SearchWithEveryJoin(const QString& path, const QString& lang, const QString& text, qint32 carType,
+                            qint32 color, qint32 size) {
+    QStringList conditions{QStringLiteral("tblUrvoRangeGroupDescription.Lang = ?"),
+                           QStringLiteral("tblUrvoProductDescription.Lang = ?")};
+    SqlParams params{lang, lang};
+    if (carType > 0) {
+        conditions << QStringLiteral("tblUrvoLinkCarTypeU4Numbers.CarTypeID = ?");
+        params << carType;
+    }
+    if (size > 0 && !fnJETDataLayer::BuildSizeFilter(size).isEmpty())
+        conditions << fnJETDataLayer::BuildSizeFilter(size);
+    if (color > 0) {
+        conditions << QStringLiteral("tblUrvoU4Numbers.ColorID = ?");
+        params << color;
+    }
+    for (const QString& word : fnJETDataLayer::SearchWords(text)) {
+        conditions << QStringLiteral("(tblUrvoRangeGroupDescription.Description LIKE '*' || ? || '*' "
+                                     "OR tblUrvoProductDescription.Description LIKE '*' || ? || '*')");
+        params << word << word;
+    }
+    return WithEveryJoin(path,
+                         QStringLiteral("((tblUrvoU4Numbers INNER JOIN tblUrvoRangeGroupDescription "
+                                        "ON tblUrvoU4Numbers.RangeGroupID = tblUrvoRangeGroupDescription.RangeGroupID) "
+                                        "INNER JOIN tblUrvoProductDescription "
+                                        "ON tblUrvoU4Numbers.ProductID = tblUrvoProductDescription.ProductID)"),
+                         conditions, params, true);
 }
 
 QString IdsOf(const ListResult<cProduct>& list) {
@@ -205,8 +242,12 @@ private slots:
             for (const QString& text : texts)
                 for (qint32 carType : {0, 10, 18})
                     for (qint32 color : {0, 1})
-                        for (qint32 size : {0, 2, 3})
+                        for (qint32 size : {0, 2, 3}) {
                             CompareSearch(text, carType, color, size);
+                            QCOMPARE(IdsOf(fnJETDataLayer::Query::SearchProductsInOneStatement(text, carType, color,
+                                                                                               size)),
+                                     SearchWithEveryJoin(db.Path(), lang, text, carType, color, size));
+                        }
         }
     }
 
@@ -259,6 +300,15 @@ private:
                     CompareSearch(words[i], 0, 1 + int(i % 12), 0);
                     answers << ProductsOf(fnJETDataLayer::SearchProducts(pair, 0, 0, 0));
                 }
+                // The one statement, which joins a link table only where a
+                // condition reads it, against the statement joining both.
+                for (const QString& text : {QString(), words[0], words[1] + QLatin1Char(' ') + words[2]})
+                    for (qint32 carType : {0, 3})
+                        for (qint32 color : {0, 2})
+                            for (qint32 size : {0, 2})
+                                QCOMPARE(IdsOf(fnJETDataLayer::Query::SearchProductsInOneStatement(text, carType,
+                                                                                                   color, size)),
+                                         SearchWithEveryJoin(file, lang, text, carType, color, size));
                 // The filters of a few range groups, with a size and a car type,
                 // against the statement joining every link table.
                 for (qint32 rangeGroup = 1; rangeGroup < 80; rangeGroup += 7)
