@@ -33,9 +33,8 @@ Label* MakeLabel(QWidget* parent, const char* name, const char* caption, int lef
 }
 
 DropDownList* MakeList(QWidget* parent, const char* name, int top) {
-    auto* list = new DropDownList(parent);
+    auto* list = new DropDownList(Fonts::Arial(9), parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setFont(Fonts::Arial(9));
     list->setGeometry(Twips::ToPixels(240, top, 5295, 345));
     list->setEnabled(false);
     return list;

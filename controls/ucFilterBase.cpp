@@ -119,9 +119,8 @@ ucFilterBase::ucFilterBase(const QList<RowDesign>& rows, int designWidth, int de
         row.label->SetBackColor(kBackColor);
         row.label->SetCaption(QString::fromLatin1(rows[i].designText));
         MoveTo(row.label, 240, listTop + 45);
-        row.list = new DropDownList(Frame1);
+        row.list = new DropDownList(Fonts::Default(), Frame1); // the lists have no font of their own
         row.list->setObjectName(QString::fromLatin1(rows[i].listName));
-        row.list->setFont(Fonts::Default()); // the lists have no font of their own
         row.list->setGeometry(Twips::ToPixels(2520, listTop, 4335, 345));
         row.list->setEnabled(false);
         m_rows.append(row);

@@ -81,8 +81,7 @@ ucMenuPanel::ucMenuPanel(MainWindowState* mainWindow, QWidget* parent)
     ucLinkLabel4 = MakeLink(this, QStringLiteral("Erweiterte Suche"), 2280);
     ucLinkLabel5 = MakeLink(this, QStringLiteral("Beenden"), 2760);
 
-    ddlLanguage = new DropDownList(this);
-    ddlLanguage->setFont(Fonts::Arial(9));
+    ddlLanguage = new DropDownList(Fonts::Arial(9), this);
     const QStringList names = {"German", "English", "French", "Spanish", "Portuguese", "Dutch", "Italian"};
     for (int i = 0; i < names.size(); ++i)
         ddlLanguage->AddItem(names.at(i), i);

@@ -48,9 +48,8 @@ ucSelectBase::ucSelectBase(const char* listName1, const char* buttonName1, const
         label->SetCaption(QString::fromLatin1(design.caption));
         label->move(Twips::ToPixelsX(240), Twips::ToPixelsY(listTop + 45));
 
-        auto* list = new DropDownList(this);
+        auto* list = new DropDownList(Fonts::Arial(9), this);
         list->setObjectName(QString::fromLatin1(design.listName));
-        list->setFont(Fonts::Arial(9));
         list->setGeometry(Twips::ToPixels(2520, listTop, 4335, 345));
         list->setEnabled(level == 1);
 

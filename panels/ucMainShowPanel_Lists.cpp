@@ -26,8 +26,23 @@ template <class T> void FillChildren(ucShowMatrix* list, const ListResult<T>& nC
     list->FillLabelsFromFlexGrid(1);
 }
 
+// The date as "MM/yyyy" (empty when it is no date). The list writes it for
+// every car type of every row, so the digits of the common years are put
+// down directly; QDate::toString, which parses its format anew each time,
+// writes the others.
+QString MonthYear(const QDate& date) {
+    int year = 0, month = 0;
+    date.getDate(&year, &month, nullptr);
+    if (!date.isValid() || year < 1 || year > 9999)
+        return date.toString(QStringLiteral("MM/yyyy"));
+    const char text[7] = {char('0' + month / 10), char('0' + month % 10), '/',
+                          char('0' + year / 1000), char('0' + year / 100 % 10), char('0' + year / 10 % 10),
+                          char('0' + year % 10)};
+    return QString::fromLatin1(text, 7);
+}
+
 QString ModelUpdate(const QString& word, const QDate& date) {
-    return QLatin1Char(' ') + word + QLatin1Char(' ') + date.toString(QStringLiteral("MM/yyyy"));
+    return QLatin1Char(' ') + word + QLatin1Char(' ') + MonthYear(date);
 }
 
 } // namespace

@@ -5,8 +5,21 @@
 
 DropDownList::DropDownList(QWidget* parent)
     : QWidget(parent)
-    , m_combo(new QComboBox(this))
 {
+    Build();
+    resize(sizeHint());
+}
+
+DropDownList::DropDownList(const QFont& font, QWidget* parent)
+    : QWidget(parent)
+{
+    setFont(font);
+    Build();
+}
+
+void DropDownList::Build()
+{
+    m_combo = new QComboBox(this);
     m_combo->setEditable(false);
     m_combo->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_combo);
@@ -19,7 +32,6 @@ DropDownList::DropDownList(QWidget* parent)
         m_reportedIndex = index;
         emit Click();
     });
-    resize(sizeHint());
 }
 
 QSize DropDownList::sizeHint() const { return QSize(m_combo->sizeHint().width(), m_combo->sizeHint().height()); }

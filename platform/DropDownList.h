@@ -17,6 +17,11 @@ class DropDownList : public QWidget {
     Q_OBJECT
 public:
     explicit DropDownList(QWidget* parent = nullptr);
+    // The list in the font from the start: the inner box is built in that
+    // font and not changed over to it afterwards. Its size is left to the
+    // host, which places it next (a list built without a font takes the size
+    // it asks for at once).
+    DropDownList(const QFont& font, QWidget* parent);
 
     void Clear();                                 // empties; no Click
     void AddItem(const QString& text, qint32 id); // appends, selects entry 0, emits Click
@@ -41,6 +46,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QComboBox* m_combo;
+    void Build();
+
+    QComboBox* m_combo = nullptr;
     int m_reportedIndex = -1; // the entry selected when last reported
 };

@@ -393,6 +393,10 @@ int RunAll(const Options& o) {
          [w] { QTest::keyClick(w->ucMenuPanel1->Text1, Qt::Key_Return); }, detailShown},
         {"search rare word", wordsTyped(rare), [&] { QTest::keyClick(words, Qt::Key_Return); }, results},
         {"search common word", wordsTyped(common), [&] { QTest::keyClick(words, Qt::Key_Return); }, results},
+        // Three blanks make the search live and give no word: with no car type,
+        // colour or size chosen, every part number with its texts is found.
+        {"search every part number", wordsTyped(QStringLiteral("   ")),
+         [&] { QTest::keyClick(words, Qt::Key_Return); }, results},
         {"detail fill",
          [&] {
              walk(big, 4);

@@ -191,27 +191,44 @@ void tst_ucMainShowPanel_Lists::carTypeNotes_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QDate>("date2");
+    const QDate march2007(2007, 3, 1);
+    const QDate december2010(2010, 12, 31);
 
-    QTest::newRow("(1,2): from the first, until the second") << 1 << 2 << "Alpha ab 03/2007 bis 12/2010";
-    QTest::newRow("(2,1): until the first, the second adds nothing") << 2 << 1 << "Alpha bis 03/2007";
-    QTest::newRow("(2,2): two until notes, the first's first") << 2 << 2 << "Alpha bis 03/2007 bis 12/2010";
-    QTest::newRow("(0,2): the second's until note") << 0 << 2 << "Alpha bis 12/2010";
-    QTest::newRow("(0,0): the short description") << 0 << 0 << "Alpha";
-    QTest::newRow("(1,1): from the first only") << 1 << 1 << "Alpha ab 03/2007";
-    QTest::newRow("(5,0): no such kind") << 5 << 0 << "Alpha";
+    QTest::newRow("(1,2): from the first, until the second") << 1 << 2 << "Alpha ab 03/2007 bis 12/2010"
+                     << march2007 << december2010;
+    QTest::newRow("(2,1): until the first, the second adds nothing") << 2 << 1 << "Alpha bis 03/2007"
+                     << march2007 << december2010;
+    QTest::newRow("(2,2): two until notes, the first's first") << 2 << 2 << "Alpha bis 03/2007 bis 12/2010"
+                     << march2007 << december2010;
+    QTest::newRow("(0,2): the second's until note") << 0 << 2 << "Alpha bis 12/2010" << march2007 << december2010;
+    QTest::newRow("(0,0): the short description") << 0 << 0 << "Alpha" << march2007 << december2010;
+    QTest::newRow("(1,1): from the first only") << 1 << 1 << "Alpha ab 03/2007" << march2007 << december2010;
+    QTest::newRow("(5,0): no such kind") << 5 << 0 << "Alpha" << march2007 << december2010;
+    // The dates as QDate::toString writes them, at the ends of the years
+    // written directly and outside them.
+    QTest::newRow("no date") << 1 << 2 << "Alpha ab  bis " << QDate() << QDate();
+    QTest::newRow("years 1 and 9999") << 1 << 2 << "Alpha ab 01/0001 bis 12/9999" << QDate(1, 1, 1)
+                                      << QDate(9999, 12, 31);
+    QTest::newRow("years 999 and 10000") << 1 << 2 << "Alpha ab 10/0999 bis 01/10000" << QDate(999, 10, 5)
+                                         << QDate(10000, 1, 1);
+    QTest::newRow("a year before 1") << 1 << 0 << "Alpha ab 06/-0044" << QDate(-44, 6, 15) << QDate();
 }
 
 void tst_ucMainShowPanel_Lists::carTypeNotes() {
     QFETCH(int, first);
     QFETCH(int, second);
     QFETCH(QString, text);
+    QFETCH(QDate, date);
+    QFETCH(QDate, date2);
 
     cCarType carType;
     carType.Description = "Alpha";
     carType.MopfType = first;
-    carType.MopfDate = QDate(2007, 3, 1);
+    carType.MopfDate = date;
     carType.MopfType2 = second;
-    carType.MopfDate2 = QDate(2010, 12, 31);
+    carType.MopfDate2 = date2;
     QCOMPARE(ucMainShowPanel::CarTypeText(carType, "ab", "bis"), text);
 }
 

@@ -19,6 +19,26 @@ private slots:
         QCOMPARE(list.ItemData(0), 0);
     }
 
+    // Built in a font, the list is the list whose font is set afterwards:
+    // the same font inside, the same size, the same drawing.
+    void builtInFont()
+    {
+        QWidget host;
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(9);
+        DropDownList built(font, &host);
+        DropDownList later(&host);
+        later.setFont(font);
+        for (DropDownList* list : {&built, &later}) {
+            list->AddItem(QStringLiteral("---//---"), 0);
+            list->AddItem(QStringLiteral("Corvan Estate"), 7);
+            list->setGeometry(0, 0, 200, list->sizeHint().height());
+        }
+        QCOMPARE(built.Combo()->font(), later.Combo()->font());
+        QCOMPARE(built.sizeHint(), later.sizeHint());
+        QCOMPARE(built.grab().toImage(), later.grab().toImage());
+    }
+
     void everyAddSelectsFirstAndClicksOnce()
     {
         DropDownList list;
