@@ -532,8 +532,8 @@ std::unique_ptr<Database> Database::Open(const QString& path) {
     rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw ErrorOf(raw, rc);
-    // 24 MB of pages hold what the word searches reread from step to step;
-    // more only raises the peak of the searches over the whole catalogue.
+    // 24 MB of pages hold what the word searches reread from step to step
+    // (a search over the whole catalogue reads in a small cache of its own).
     db->SetPageCacheKb(kPageCacheKb);
 
     {

@@ -83,8 +83,8 @@ ListResult<cProduct> SearchProductsInOneStatement(const QString& SearchString, q
 
 // While it lives, the connection's page cache holds at most `kb` kB (the
 // pages above it are let go at once); then it may grow to its usual size
-// again. For reads that pass over the whole catalogue: their pages would
-// fill the cache only to push out what the other statements reread.
+// again. For reads that pass over the whole catalogue: a small cache serves
+// them as fast, and a full one would stay resident beside the list they build.
 class PageCacheBound {
 public:
     explicit PageCacheBound(int kb);

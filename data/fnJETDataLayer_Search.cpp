@@ -155,7 +155,8 @@ ListResult<cProduct> SearchProductsInOneStatement(const QString& SearchString, q
                                                      "tblUrvoProductDescription.ProductID)"),
                                       CarTypeID > 0, bySize, conditions);
     // Without a car type the statement and the completion pass over every
-    // part number: a small cache serves them as fast.
+    // part number: a small cache serves them as fast, and the memory of a
+    // full one goes to the list instead.
     std::optional<PageCacheBound> bound;
     if (CarTypeID <= 0)
         bound.emplace(kWholeCataloguePageCacheKb);

@@ -34,7 +34,9 @@ public:
 
 private:
     QString& Cell(qsizetype row, int col) { return m_cells[static_cast<size_t>(row * m_width + col)]; }
-    const QString& Cell(qsizetype row, int col) const { return m_cells[static_cast<size_t>(row * m_width + col)]; }
+    const QString& Cell(qsizetype row, int col) const {
+        return m_cells[static_cast<size_t>(row * m_width + col)];
+    }
 
     // The rows side by side, m_width cells to a row (as many as the widest
     // row was given; the cells a row was not given are null and read as the

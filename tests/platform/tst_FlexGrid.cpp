@@ -63,10 +63,11 @@ private slots:
                 grid.SetCol(col);
                 grid.Sort(order);
                 QList<QStringList> expected = rows;
-                std::stable_sort(expected.begin(), expected.end(), [&](const QStringList& a, const QStringList& b) {
-                    const int r = FlexGrid::Compare(a.value(col), b.value(col));
-                    return order == FlexGrid::SortDescending ? r > 0 : r < 0;
-                });
+                std::stable_sort(expected.begin(), expected.end(),
+                                 [&](const QStringList& a, const QStringList& b) {
+                                     const int r = FlexGrid::Compare(a.value(col), b.value(col));
+                                     return order == FlexGrid::SortDescending ? r > 0 : r < 0;
+                                 });
                 QCOMPARE(grid.Rows(), int(expected.size()));
                 for (int r = 0; r < grid.Rows(); ++r)
                     for (int c = 0; c < 5; ++c)
