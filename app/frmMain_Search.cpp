@@ -25,6 +25,8 @@
 #include "ucRightBorder.h"
 #include "ucSearchResultsPanel.h"
 
+#include <QStringBuilder>
+
 using namespace MainWindowLists;
 
 namespace {
@@ -35,8 +37,10 @@ constexpr qint32 kClosedFilterHeight = 480;
 // Car type 18 fits every car type.
 constexpr qint32 kEveryCarType = 18;
 
+// Built to its exact length: a search over the whole catalogue keeps one
+// for each of its rows.
 QString U4Text(qint32 number) {
-    return QStringLiteral("U4") + QString::number(number);
+    return QLatin1StringView("U4") % QString::number(number);
 }
 
 } // namespace
@@ -153,12 +157,19 @@ void frmMain::ucAdvancedSearch1_SearchButtonClick(const QString& SearchString, q
     CurrState = 7;
     PlaceSearchResults(ucAdvancedSearch1->Top() + ucAdvancedSearch1->Height());
     ucSearchResultsPanel1->SetCarTypeMode(false);
-    const ListResult<cProduct> products =
-        fnJETDataLayer::SearchProducts(SearchString, CarTypeID, ColorID, SizeID);
+    // The rows of the last search are let go before this one reads: the
+    // panel shows its page from its own labels until the fill, and a search
+    // over the whole catalogue would otherwise hold both lists at once.
     ucSearchResultsPanel1->ClearFlexGrid();
-    for (const auto& product : OrEmpty(products))
-        ucSearchResultsPanel1->AddItemFlexGrid(U4Text(product->ID), product->Description, QString(),
-                                               product->Color, product->Size, product->Steering);
+    ListResult<cProduct> products = fnJETDataLayer::SearchProducts(SearchString, CarTypeID, ColorID, SizeID);
+    // Each record is let go once its row is in the list, so that the records
+    // and the rows are not both held in full.
+    if (products)
+        for (std::shared_ptr<cProduct>& product : *products) {
+            ucSearchResultsPanel1->AddItemFlexGrid(U4Text(product->ID), product->Description, QString(),
+                                                   product->Color, product->Size, product->Steering);
+            product.reset();
+        }
     ShowSearchResults();
 }
 

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -446,6 +447,15 @@ void Database::Close() {
         m_Connection->Close();
 }
 
+void Database::SetPageCacheKb(int kb) {
+    if (!m_Connection || !m_Connection->db)
+        return;
+    // A negative size counts kilobytes; the pragma only sets a number and
+    // reads nothing of the file.
+    const QByteArray sql = "PRAGMA cache_size=" + QByteArray::number(-std::max(kb, 1));
+    sqlite3_exec(m_Connection->db, sql.constData(), nullptr, nullptr, nullptr);
+}
+
 bool Database::Damaged() const {
     return m_Connection && m_Connection->damaged;
 }
@@ -519,11 +529,12 @@ std::unique_ptr<Database> Database::Open(const QString& path) {
         throw ErrorOf(raw, rc);
 
     // Hold the file for the whole session: no lock round trip per statement.
-    // 24 MB of pages hold what the word searches reread from step to step;
-    // more only raises the peak of the searches over the whole catalogue.
-    rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1; PRAGMA cache_size=-24576;", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw ErrorOf(raw, rc);
+    // 24 MB of pages hold what the word searches reread from step to step
+    // (a search over the whole catalogue reads in a small cache of its own).
+    db->SetPageCacheKb(kPageCacheKb);
 
     {
         auto rs = db->OpenRecordset(QStringLiteral("PRAGMA encoding"));

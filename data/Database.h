@@ -110,6 +110,11 @@ public:
 
     void Close();
 
+    // The most the connection's page cache holds, in kB: kPageCacheKb from
+    // the start. A smaller size lets go of the pages above it at once.
+    void SetPageCacheKb(int kb);
+    static constexpr int kPageCacheKb = 24576;
+
     // True once a statement has met a damaged file; the engine's error then.
     bool Damaged() const;
     EngineError Damage() const;

@@ -81,6 +81,18 @@ ListResult<cCarType> CarTypeList(const char* procedure, const QString& sql, cons
 ListResult<cProduct> SearchProductsInOneStatement(const QString& SearchString, qint32 CarTypeID, qint32 ColorID,
                                                   qint32 SizeID);
 
+// While it lives, the connection's page cache holds at most `kb` kB (the
+// pages above it are let go at once); then it may grow to its usual size
+// again. For reads that pass over the whole catalogue: a small cache serves
+// them as fast, and a full one would stay resident beside the list they build.
+class PageCacheBound {
+public:
+    explicit PageCacheBound(int kb);
+    ~PageCacheBound();
+    PageCacheBound(const PageCacheBound&) = delete;
+    PageCacheBound& operator=(const PageCacheBound&) = delete;
+};
+
 // The user language, read anew for each statement and bound as a parameter.
 QString UserLang();
 // A whole number as a decimal literal, independent of any locale.

@@ -164,6 +164,16 @@ bool CheckSound(const char* procedure) {
     return false;
 }
 
+PageCacheBound::PageCacheBound(int kb) {
+    if (m_Database)
+        m_Database->SetPageCacheKb(kb);
+}
+
+PageCacheBound::~PageCacheBound() {
+    if (m_Database)
+        m_Database->SetPageCacheKb(Database::kPageCacheKb);
+}
+
 QString UserLang() { return MainState().m_UserLang; }
 
 QString Num(qint64 value) { return QString::number(value); }

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace fnJETDataLayer {
@@ -116,6 +117,9 @@ QString PartNumbersOf(QString tables, bool byCarType, bool bySize, const QString
         .arg(tables, conditions.join(QStringLiteral(" AND ")));
 }
 
+// The page cache of a search over the whole catalogue, in kB.
+constexpr int kWholeCataloguePageCacheKb = 2048;
+
 } // namespace
 
 namespace Query {
@@ -150,6 +154,12 @@ ListResult<cProduct> SearchProductsInOneStatement(const QString& SearchString, q
                                                      "ON tblUrvoU4Numbers.ProductID = "
                                                      "tblUrvoProductDescription.ProductID)"),
                                       CarTypeID > 0, bySize, conditions);
+    // Without a car type the statement and the completion pass over every
+    // part number: a small cache serves them as fast, and the memory of a
+    // full one goes to the list instead.
+    std::optional<PageCacheBound> bound;
+    if (CarTypeID <= 0)
+        bound.emplace(kWholeCataloguePageCacheKb);
     // The kept rows are completed by their short information, all in one go.
     return Completed(procedure, RunList<cProduct>(procedure, sql, params, [](const Recordset& rs) {
                          auto p = std::make_shared<cProduct>();

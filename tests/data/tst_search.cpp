@@ -189,6 +189,22 @@ private slots:
         QCOMPARE(result->last()->Steering, QStringLiteral("both"));
     }
 
+    // A search over the whole catalogue reads in a small page cache; the
+    // connection has its full cache again afterwards.
+    void aSearchWithoutCarTypeGivesThePageCacheBack() {
+        FixtureDb db({kFixture});
+        using namespace fnJETDataLayer::Query;
+        const auto cacheKb = [] {
+            qint32 kb = 0;
+            Run("test", Cursor::Detail, QStringLiteral("PRAGMA cache_size"), {}, Rows::FirstOnly,
+                [&](const Recordset& rs) { kb = -rs.GetLong(0); });
+            return kb;
+        };
+        QCOMPARE(cacheKb(), Database::kPageCacheKb);
+        QCOMPARE(Ids(fnJETDataLayer::SearchProducts(QString(), 0, 0, 0)), kAllWithTexts);
+        QCOMPARE(cacheKb(), Database::kPageCacheKb);
+    }
+
     void withoutDatabase() {
         MainWindowState state;
         fnJETDataLayer::SetMainWindowState(&state);

@@ -42,6 +42,40 @@ private slots:
         QCOMPARE(got, sorted);
     }
 
+    // Many equal keys and rows of different widths, sorted by each column
+    // both ways: the rows end in the order a stable sort of whole rows gives.
+    void sortsLikeAStableSortOfRows() {
+        QList<QStringList> rows;
+        const QStringList keys{"Golf", "golf", "Äpfel", "Apfel", "", "U449", "U4410"};
+        for (int i = 0; i < 300; ++i) {
+            QStringList row{QString::number(i), keys.at(i * 7 % keys.size()), keys.at(i % 3)};
+            if (i % 5 == 0)
+                row << keys.at(i % keys.size()); // a few rows have a fourth cell
+            if (i % 11 == 0)
+                row = {QString::number(i)}; // and some only the first
+            rows << row;
+        }
+        for (int col = 0; col < 5; ++col) {
+            for (const auto order : {FlexGrid::SortAscending, FlexGrid::SortDescending}) {
+                FlexGrid grid;
+                for (const QStringList& row : std::as_const(rows))
+                    grid.AddItem(row);
+                grid.SetCol(col);
+                grid.Sort(order);
+                QList<QStringList> expected = rows;
+                std::stable_sort(expected.begin(), expected.end(),
+                                 [&](const QStringList& a, const QStringList& b) {
+                                     const int r = FlexGrid::Compare(a.value(col), b.value(col));
+                                     return order == FlexGrid::SortDescending ? r > 0 : r < 0;
+                                 });
+                QCOMPARE(grid.Rows(), int(expected.size()));
+                for (int r = 0; r < grid.Rows(); ++r)
+                    for (int c = 0; c < 5; ++c)
+                        QCOMPARE(grid.TextMatrix(r, c), expected.at(r).value(c));
+            }
+        }
+    }
+
     void cellsAndBounds() {
         FlexGrid grid;
         grid.AddItem({"Golf\tJetta", "17"}); // a tab inside a text stays in its cell
