@@ -32,6 +32,7 @@ frmSplash::frmSplash(const QStringList& arguments, const QString& programFolder,
                      QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_arguments(arguments), m_programFolder(programFolder), m_guard(guard) {
+    Fonts::WaitForConfiguration();
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("  URVO : : : Halvorn-Stede Accessories"));
     setFixedSize(Twips::ToPixelsX(kSplashWidth),
