@@ -38,22 +38,30 @@ QByteArray DrawnPicture::Encode(const QImage& image) {
     return out;
 }
 
-QImage DrawnPicture::Decode(QByteArrayView bytes) {
+namespace {
+// The picture's size when the bytes are a whole drawn picture, else an empty size.
+QSize SizeOf(QByteArrayView bytes) {
     if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kTag, sizeof(kTag)) != 0)
-        return QImage();
+        return QSize();
     quint32 size[2];
     std::memcpy(size, bytes.data() + sizeof(kTag), sizeof(size));
     const quint32 width = size[0], height = size[1];
     if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide)
+        return QSize();
+    if (bytes.size() != kHeaderSize + qsizetype(width) * 4 * qsizetype(height))
+        return QSize();
+    return QSize(int(width), int(height));
+}
+} // namespace
+
+QImage DrawnPicture::Decode(QByteArrayView bytes) {
+    const QSize size = SizeOf(bytes);
+    if (size.isEmpty())
         return QImage();
-    const qsizetype row = qsizetype(width) * 4;
-    if (bytes.size() != kHeaderSize + row * qsizetype(height))
-        return QImage();
-    // Copied into an image of its own: the compiled-in bytes need not be
-    // aligned for pixels.
-    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return QImage();
+    const qsizetype row = qsizetype(size.width()) * 4;
     const char* from = bytes.data() + kHeaderSize;
     for (int y = 0; y < image.height(); ++y, from += row)
         std::memcpy(image.scanLine(y), from, size_t(row));
@@ -69,5 +77,16 @@ QImage DrawnPicture::Load(const QString& svgResourcePath) {
     const QResource resource(ResourceFor(svgResourcePath));
     if (!resource.isValid())
         return QImage();
+    // Stored uncompressed, the compiled-in pixels are read where they lie, for
+    // the whole run, when they are aligned for pixels; otherwise the picture
+    // is a copy of its own.
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        const QByteArrayView bytes(resource.data(), resource.size());
+        const QSize size = SizeOf(bytes);
+        const uchar* pixels = resource.data() + kHeaderSize;
+        if (!size.isEmpty() && reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
+            return QImage(pixels, size.width(), size.height(), qsizetype(size.width()) * 4,
+                          QImage::Format_ARGB32_Premultiplied);
+    }
     return Decode(resource.uncompressedData());
 }

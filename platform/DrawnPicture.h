@@ -19,13 +19,14 @@ public:
 
     // The pixels of the image, converted to premultiplied ARGB32.
     static QByteArray Encode(const QImage& image);
-    // The picture the bytes hold, as an image of its own; a null image when
-    // the bytes are not a whole drawn picture.
+    // The picture the bytes hold, as an image of its own (a copy); a null
+    // image when the bytes are not a whole drawn picture.
     static QImage Decode(QByteArrayView bytes);
 
     // Where the build puts the drawn form of a picture of the program's own
     // resources (":/urvo/header.svg" gives ":/urvo/drawn/header.pix").
     static QString ResourceFor(const QString& svgResourcePath);
-    // The drawn form of that picture, or a null image when the build drew none.
+    // The drawn form of that picture, or a null image when the build drew
+    // none. The image may read the compiled-in bytes in place.
     static QImage Load(const QString& svgResourcePath);
 };
