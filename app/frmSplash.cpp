@@ -64,6 +64,8 @@ frmSplash::frmSplash(const QStringList& arguments, const QString& programFolder,
     Picture1->SetPicture(QStringLiteral(":/urvo/splashLogo.svg"));
     Place(Picture1, 7965, 1680);
 
+    // The first text of the program: the font configuration must be read.
+    Fonts::WaitForConfiguration();
     Label1 = new AutoSizeLabel(Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(Fonts::Arial(11.25, true));

@@ -1,6 +1,7 @@
 // The program entry: the application, then the start-up procedure; the
 // event loop runs while a window is left. A refused start ends with status 1.
 
+#include "Fonts.h"
 #include "SingleInstance.h"
 #include "modGlobal.h"
 
@@ -34,6 +35,9 @@ void DeleteWindowsLeft() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The font configuration is read while the application is made; the
+    // splash waits for it before its first text.
+    Fonts::StartReadingConfiguration();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("URVO"));
 

@@ -2,17 +2,17 @@
 
 #include "AutoSizeLabel.h"
 #include "ClickablePicture.h"
+#include "MeasuredWidths.h"
 #include "TextMeasurer.h"
 #include "Twips.h"
 #include "WordWrapLabel.h"
 #include "ucLinkLabel.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
 int LineHeightTwips(const QFont& font) {
-    return Twips::ToTwipsY(QFontMetrics(font).height());
+    return Twips::ToTwipsY(MeasuredWidths::Height(font));
 }
 } // namespace
 

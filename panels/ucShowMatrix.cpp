@@ -52,6 +52,25 @@ ucShowMatrix::ucShowMatrix(QWidget* parent)
     for (int k = 0; k < ColumnCount; ++k)
         connect(headers[k], &PlacedLink::Click, this, [this, k] { SortByColumn(k); });
 
+    lblNothingFound = new PlacedLabel(frameX);
+    lblNothingFound->setObjectName(QStringLiteral("lblNothingFound"));
+    lblNothingFound->SetFont(m_Font);
+    lblNothingFound->SetTransparent(true);
+    lblNothingFound->Move(240, 240);
+    lblNothingFound->hide();
+
+    ClearFlexGrid();
+    Move(0, 0, 8260, kMinHeight);
+}
+
+// The ten rows of cells are made when the list is first shown or first
+// touches them: a list that stays hidden (most of a run) never pays for them.
+// They are made as the list's constructor would, and lie under the "nothing
+// found" label as they would had they been made before it.
+void ucShowMatrix::BuildRows() {
+    if (m_RowsBuilt)
+        return;
+    m_RowsBuilt = true;
     auto cell = [this](const char* name, int index, bool opaque) {
         auto* label = new WordWrapLabel(frameX);
         label->setObjectName(Indexed(name, index));
@@ -89,16 +108,12 @@ ucShowMatrix::ucShowMatrix(QWidget* parent)
 
         SetRowTop(i, kFirstRowTop + kRowHeight * i);
     }
+    lblNothingFound->raise();
+}
 
-    lblNothingFound = new PlacedLabel(frameX);
-    lblNothingFound->setObjectName(QStringLiteral("lblNothingFound"));
-    lblNothingFound->SetFont(m_Font);
-    lblNothingFound->SetTransparent(true);
-    lblNothingFound->Move(240, 240);
-    lblNothingFound->hide();
-
-    ClearFlexGrid();
-    Move(0, 0, 8260, kMinHeight);
+void ucShowMatrix::showEvent(QShowEvent* event) {
+    BuildRows();
+    TwipsWidget::showEvent(event);
 }
 
 void ucShowMatrix::ResizeLayout() {
@@ -111,6 +126,7 @@ void ucShowMatrix::LetCarTypeMode(bool nval) {
 }
 
 void ucShowMatrix::ResetCarTypeLabels(bool nval) {
+    BuildRows();
     ucLinkLabelCarType->setVisible(nval);
     for (WordWrapLabel* label : lblCarType)
         label->setVisible(nval);
@@ -122,6 +138,7 @@ void ucShowMatrix::LetDescriptionMode(bool nval) {
 }
 
 void ucShowMatrix::ResetDescriptionLabels(bool nval) {
+    BuildRows();
     for (PlacedLink* link : {ucLinkLabelU4, ucLinkLabelDescription, ucLinkLabelCarType, ucLinkLabelColor,
                              ucLinkLabelSize, ucLinkLabelSteering})
         link->setVisible(nval);
@@ -199,6 +216,7 @@ void ucShowMatrix::SetRowVisible(int index, bool visible) {
 }
 
 void ucShowMatrix::FillLabelsFromFlexGrid(int page) {
+    BuildRows();
     for (int i = 0; i < kPageRows; ++i)
         SetRowVisible(i, false);
 
@@ -348,6 +366,7 @@ void ucShowMatrix::SetDescriptionCarTypeColorSize(int Index, const QString& strD
                                                   const QString& strSize) {
     if (Index < 0 || Index >= kPageRows)
         return;
+    BuildRows();
     auto fill = [this](WordWrapLabel* cell, const QString& text, int width) {
         const QString shown = DoubleAmpersands(text);
         const int breaks = CountLineBreaks(shown, width, m_Font);

@@ -73,10 +73,12 @@ signals:
 
 protected:
     void ResizeLayout() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum Column { ColNumber, ColDescription, ColCarTypes, ColColor, ColSize, ColSteering, ColumnCount };
 
+    void BuildRows();
     void SortByColumn(int k);
     void ShowNothingFound(bool visible);
     void WorkOutColumnWidths(int first, int last);
@@ -92,6 +94,7 @@ private:
     int MeasureCell(const QString& text) const;
 
     FlexGrid MSFlexGrid1;
+    bool m_RowsBuilt = false;
     bool m_CarTypeMode = false;
     bool m_DescriptionMode = false;
     // A set flag: the next click on that header sorts ascending.

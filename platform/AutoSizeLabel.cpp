@@ -1,6 +1,7 @@
 #include "AutoSizeLabel.h"
 
 #include "Fonts.h"
+#include "MeasuredWidths.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -35,12 +36,12 @@ QString AutoSizeLabel::DisplayText(const QString& caption) { return Resolve(capt
 
 int AutoSizeLabel::TextWidthPx(const QString& caption, const QFont& font)
 {
-    return QFontMetrics(font).horizontalAdvance(DisplayText(caption));
+    return MeasuredWidths::Advance(font, DisplayText(caption));
 }
 
 QSize AutoSizeLabel::TextSizePx(const QString& caption, const QFont& font)
 {
-    return QSize(TextWidthPx(caption, font), QFontMetrics(font).height());
+    return QSize(TextWidthPx(caption, font), MeasuredWidths::Height(font));
 }
 
 QSize AutoSizeLabel::sizeHint() const { return TextSizePx(m_caption, font()); }

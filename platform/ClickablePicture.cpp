@@ -1,12 +1,12 @@
 #include "ClickablePicture.h"
 
+#include "DrawnPicture.h"
 #include "HandCursor.h"
 
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
 ClickablePicture::ClickablePicture(QWidget* parent)
     : QWidget(parent)
@@ -16,31 +16,26 @@ ClickablePicture::ClickablePicture(QWidget* parent)
 
 QPixmap ClickablePicture::RenderPicture(const QString& resourcePath)
 {
-    if (resourcePath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgRenderer renderer(resourcePath);
-        if (!renderer.isValid())
-            return QPixmap();
-        QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        renderer.render(&p);
-        p.end();
-        return QPixmap::fromImage(std::move(image));
-    }
+    if (resourcePath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return QPixmap::fromImage(DrawnPicture::DrawSvg(resourcePath));
     return QPixmap(resourcePath);
 }
 
 QPixmap ClickablePicture::LoadPicture(const QString& resourcePath)
 {
     // The program's own pictures are compiled in and never change: each is
-    // drawn once and then shared by every widget that shows it.
+    // made once and then shared by every widget that shows it. The build has
+    // drawn those of the screens already; the others are drawn here.
     if (!resourcePath.startsWith(QLatin1String(":/")))
         return RenderPicture(resourcePath);
     const QString key = QStringLiteral("urvo-picture:") + resourcePath;
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    picture = RenderPicture(resourcePath);
+    QImage drawn;
+    if (resourcePath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        drawn = DrawnPicture::Load(resourcePath);
+    picture = drawn.isNull() ? RenderPicture(resourcePath) : QPixmap::fromImage(std::move(drawn));
     if (!picture.isNull())
         QPixmapCache::insert(key, picture);
     return picture;

@@ -24,7 +24,8 @@ public:
     bool IsClickable() const { return m_clickable; }
 
     // Loads a picture file: SVGs are drawn at their own size. A picture of
-    // the program's own resources (":/...") is drawn once and shared.
+    // the program's own resources (":/...") is made once and shared; for an
+    // SVG the build has drawn, from the pixels it drew.
     static QPixmap LoadPicture(const QString& resourcePath);
     // The picture file drawn anew, never shared.
     static QPixmap RenderPicture(const QString& resourcePath);

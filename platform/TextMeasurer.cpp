@@ -1,8 +1,8 @@
 #include "TextMeasurer.h"
 
+#include "MeasuredWidths.h"
 #include "Twips.h"
 
-#include <QFontMetrics>
 
 namespace {
 const TextMeasurer* g_current = nullptr;
@@ -32,5 +32,5 @@ void TextMeasurer::SetCurrent(const TextMeasurer* measurer) {
 }
 
 int FontMetricsMeasurer::Width(const QString& caption, const QFont& font) const {
-    return Twips::ToTwipsX(QFontMetrics(font).horizontalAdvance(DrawnText(caption)));
+    return Twips::ToTwipsX(MeasuredWidths::Advance(font, DrawnText(caption)));
 }

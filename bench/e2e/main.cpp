@@ -19,6 +19,7 @@
 #include "Words.h"
 
 #include "Database.h"
+#include "Fonts.h"
 #include "PdfPrinter.h"
 #include "SingleInstance.h"
 #include "frmSplash.h"
@@ -37,6 +38,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -467,6 +469,10 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& tex
 }
 
 int main(int argc, char** argv) {
+    // A start begins as the program's own main does: the font configuration
+    // read while the application is made.
+    if (argc > 1 && std::strcmp(argv[1], "--child-start") == 0)
+        Fonts::StartReadingConfiguration();
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();

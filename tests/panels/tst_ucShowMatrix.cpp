@@ -21,7 +21,7 @@ struct ListHost {
     QWidget window;
     ucShowMatrix* list;
 
-    explicit ListHost(int width = 8000) {
+    explicit ListHost(int width = 8000, bool shown = true) {
         list = new ucShowMatrix(&window);
         list->LetWidth(width);
         list->SetU4Number("U4-Number");
@@ -32,6 +32,10 @@ struct ListHost {
         list->SetSteering("Steering");
         list->SetNothingFoundStr("Nothing found");
         window.resize(700, 700);
+        if (shown)
+            Show();
+    }
+    void Show() {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
@@ -101,6 +105,7 @@ private slots:
     void cellsShowEveryAmpersand_data();
     void cellsShowEveryAmpersand();
     void realFontRelations();
+    void filledWhileHidden();
 };
 
 void tst_ucShowMatrix::paging_data() {
@@ -503,6 +508,33 @@ void tst_ucShowMatrix::realFontRelations() {
              colourHeader->Left() + Child<WordWrapLabel>(list, "lblColor0")->Width() + 140);
     QCOMPARE(steeringHeader->Left() + steeringHeader->Width(), 8000 - 140);
     QCOMPARE(desc->Height(), 225);
+}
+
+// A list filled while it is hidden (its rows not made yet) shows, once
+// shown, what a list filled on screen shows, its rows under the
+// nothing-found label.
+void tst_ucShowMatrix::filledWhileHidden() {
+    ListHost shown;
+    ListHost hidden(8000, false);
+    for (ListHost* h : {&shown, &hidden}) {
+        h->list->LetCarTypeMode(true);
+        h->AddRows(13, "Mat with a long name", "Alpha Beta", "red & blue", "XL");
+        h->list->FillLabelsFromFlexGrid(2);
+    }
+    hidden.Show();
+
+    QCOMPARE(hidden.ShownNumbers(), shown.ShownNumbers());
+    QCOMPARE(hidden.RowTops(), shown.RowTops());
+    for (int i = 0; i < ucShowMatrix::kPageRows; ++i) {
+        for (const char* name : {"lblDesc", "lblCarType", "lblColor", "lblSize"}) {
+            QCOMPARE(hidden.Cell(name, i)->geometry(), shown.Cell(name, i)->geometry());
+            QCOMPARE(Shown(hidden.Cell(name, i)), Shown(shown.Cell(name, i)));
+        }
+        QCOMPARE(hidden.Steering(i)->geometry(), shown.Steering(i)->geometry());
+    }
+    QCOMPARE(hidden.window.grab().toImage(), shown.window.grab().toImage());
+    const QObjectList cells = Child<QWidget>(hidden.list, "frameX")->children();
+    QCOMPARE(cells.last(), hidden.NothingFound());
 }
 
 QTEST_MAIN(tst_ucShowMatrix)

@@ -1,4 +1,5 @@
 #include "ClickablePicture.h"
+#include "DrawnPicture.h"
 #include "HandCursor.h"
 
 #include <QApplication>
@@ -41,20 +42,45 @@ private slots:
         QVERIFY(pic.Picture().isNull());
     }
 
-    // Every picture of the program's own, loaded again, is the picture drawn
-    // once and shared, with the same pixels as drawn anew.
+    // Every picture of the program's own, loaded again, is the picture made
+    // once and shared, with the same pixels as drawn anew; those of the
+    // screens come from the pixels the build drew.
     void loadedPicturesAreDrawnOnce()
     {
         const QStringList names = QDir(QStringLiteral(":/urvo")).entryList({QStringLiteral("*.svg")});
         QVERIFY(names.size() > 10);
         for (const QString& name : names) {
             const QString path = QStringLiteral(":/urvo/") + name;
+            if (name != QLatin1String("printLogo.svg"))
+                QVERIFY2(!DrawnPicture::Load(path).isNull(), qPrintable(path));
             const QPixmap first = ClickablePicture::LoadPicture(path);
             QVERIFY2(!first.isNull(), qPrintable(path));
             QCOMPARE(ClickablePicture::LoadPicture(path).cacheKey(), first.cacheKey());
             QCOMPARE(first.toImage(), ClickablePicture::RenderPicture(path).toImage());
         }
         QVERIFY(ClickablePicture::LoadPicture(QStringLiteral(":/urvo/no-such-picture.svg")).isNull());
+    }
+
+    // The drawn form keeps every pixel, half-transparent ones too, and
+    // refuses bytes that are not a whole picture.
+    void drawnPictureBytes()
+    {
+        QImage image(3, 2, QImage::Format_ARGB32);
+        image.fill(QColor(10, 200, 30, 255));
+        image.setPixelColor(1, 0, QColor(250, 20, 90, 77));
+        image.setPixelColor(2, 1, QColor(0, 0, 0, 0));
+        const QByteArray bytes = DrawnPicture::Encode(image);
+        QCOMPARE(DrawnPicture::Decode(bytes), image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+
+        QByteArray wrongTag = bytes;
+        wrongTag[0] = 'X';
+        QByteArray noWidth = bytes;
+        noWidth[8] = noWidth[9] = noWidth[10] = noWidth[11] = 0;
+        QByteArray huge = bytes;
+        huge[10] = huge[11] = char(0x7f);
+        for (const QByteArray& bad : {bytes.left(bytes.size() - 1), bytes + "x", bytes.left(10), wrongTag,
+                                      noWidth, huge, QByteArray()})
+            QVERIFY(DrawnPicture::Decode(bad).isNull());
     }
 
     void clicks()
