@@ -166,18 +166,7 @@ ListResult<cCarType> CarTypeList(const char* procedure, const QString& sql, cons
 
 } // namespace Query
 
-namespace {
-
-// Part numbers per batch: large lists are read in pieces, so that what is
-// held for a batch stays small beside the list itself.
-constexpr qsizetype kShortInfoBatch = 2000;
-
-// A key read from a row: NULL, a whole number, or anything else (which only
-// the per-row statement can compare).
-struct Key {
-    enum Kind { Null, Number, Other } kind = Null;
-    qint64 value = 0;
-};
+namespace Query {
 
 Key ReadKey(const Recordset& rs, int column) {
     if (rs.IsNull(column))
@@ -191,11 +180,13 @@ Key ReadKey(const Recordset& rs, int column) {
     }
 }
 
-// The rows a key has in a text table, and the first one's text.
-struct KeyTexts {
-    int rows = 0;
-    QString text;
-};
+} // namespace Query
+
+namespace {
+
+// Part numbers per batch: large lists are read in pieces, so that what is
+// held for a batch stays small beside the list itself.
+constexpr qsizetype kShortInfoBatch = 2000;
 
 // The texts of the whole list, each read once per key (colours, product
 // texts, sizes) and shared by every part number that shows it, as are the
@@ -206,16 +197,6 @@ struct ShortInfoTexts {
     QHash<qint64, QList<Text>> sizeTexts;
     QSet<qint64> sizesReadApart; // a size text that is no text: ordered apart from the texts
     QHash<QByteArray, std::optional<QString>> joinedSizes; // none: two texts the collation cannot tell apart
-};
-
-// What one part number's own rows say; its texts come from ShortInfoTexts.
-struct ShortInfoKeys {
-    int keyRows = 0;
-    QString steering;
-    Key product;
-    qint32 colorID = 0;
-    QList<qint64> sizeIDs; // one per size link with a size
-    bool perRow = false;   // the per-row fill-in decides
 };
 
 // The keys of `wanted` not yet in `known`, as a JSON array; empty when none.
@@ -281,21 +262,30 @@ const std::optional<QString>* JoinedSizes(ShortInfoTexts& texts, QList<qint64> i
     return &*it;
 }
 
-// One batch: the part numbers' rows and size links, then the texts of the
-// keys met for the first time, each in one statement.
-void ShortInfoBatch(const CatalogueList<cProduct>& Products, ShortInfoTexts& texts) {
+// A part number the per-row fill-in completes.
+ShortInfoKeys PerRowKeys() {
+    ShortInfoKeys keys;
+    keys.perRow = true;
+    return keys;
+}
+
+// One batch: the part numbers' rows (unless `known` gives them) and size
+// links, then the texts of the keys met for the first time, each in one
+// statement.
+void ShortInfoBatch(const CatalogueList<cProduct>& Products, ShortInfoTexts& texts,
+                    const QHash<qint32, ShortInfoKeys>* known) {
     const char* procedure = "GetProductShortInfo";
     const QString ids = IdArray(Products);
     QHash<qint32, ShortInfoKeys> info;
     for (const auto& p : Products)
-        info.insert(p->ID, ShortInfoKeys());
+        info.insert(p->ID, known ? known->value(p->ID, PerRowKeys()) : ShortInfoKeys());
 
     // The part number's row: its steering text, colour and product keys.
     const QString keySql = QStringLiteral("SELECT ids.value, tblUrvoSteering.Description, tblUrvoU4Numbers.ColorID, "
                                           "tblUrvoU4Numbers.ProductID FROM (json_each(?1) AS ids "
                                           "CROSS JOIN tblUrvoU4Numbers ON tblUrvoU4Numbers.ShrtU4Number = ids.value) "
                                           "LEFT JOIN tblUrvoSteering ON tblUrvoU4Numbers.SteeringID = tblUrvoSteering.ID");
-    bool read = Run(procedure, Cursor::Detail, keySql, {ids}, Rows::All, [&](const Recordset& rs) {
+    bool read = known || Run(procedure, Cursor::Detail, keySql, {ids}, Rows::All, [&](const Recordset& rs) {
                     ShortInfoKeys& i = info[rs.GetLong(0)];
                     if (++i.keyRows > 1) {
                         i.perRow = true;
@@ -413,14 +403,24 @@ void ShortInfoBatch(const CatalogueList<cProduct>& Products, ShortInfoTexts& tex
 } // namespace
 
 void GetProductsShortInfo(const CatalogueList<cProduct>& Products) {
+    Query::CompleteShortInfo(Products, nullptr, {});
+}
+
+namespace Query {
+
+void CompleteShortInfo(const CatalogueList<cProduct>& Products, const QHash<qint32, ShortInfoKeys>* rows,
+                       QHash<qint64, KeyTexts> descriptions) {
     if (Products.size() == 1) {
         Products.first()->GetShortInfo();
         return;
     }
     ShortInfoTexts texts;
+    texts.descriptions = std::move(descriptions);
     for (qsizetype i = 0; i < Products.size(); i += kShortInfoBatch)
-        ShortInfoBatch(Products.mid(i, kShortInfoBatch), texts);
+        ShortInfoBatch(Products.mid(i, kShortInfoBatch), texts, rows);
 }
+
+} // namespace Query
 
 QList<ListResult<cCarType>> GetCarTypesOfProducts(const CatalogueList<cProduct>& Products) {
     QList<ListResult<cCarType>> lists;
