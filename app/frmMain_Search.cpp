@@ -25,6 +25,8 @@
 #include "ucRightBorder.h"
 #include "ucSearchResultsPanel.h"
 
+#include <charconv>
+
 using namespace MainWindowLists;
 
 namespace {
@@ -35,8 +37,12 @@ constexpr qint32 kClosedFilterHeight = 480;
 // Car type 18 fits every car type.
 constexpr qint32 kEveryCarType = 18;
 
+// Written directly: a search lists thousands of rows, and QString::number
+// takes the general number formatting for each.
 QString U4Text(qint32 number) {
-    return QStringLiteral("U4") + QString::number(number);
+    char text[16] = {'U', '4'};
+    const char* end = std::to_chars(text + 2, text + sizeof text, number).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QLoggingCategory>
+#include <QVarLengthArray>
 #include <QString>
 
 #include <functional>
@@ -92,6 +93,8 @@ struct KeyTexts {
     QString text;
 };
 
+using SizeKeys = QVarLengthArray<qint64, 4>;
+
 // What a part number's own rows say for its short information: the rows it
 // has, and from the first its steering text and its product and colour keys;
 // its texts are read by key.
@@ -100,7 +103,7 @@ struct ShortInfoKeys {
     QString steering;
     Key product;
     qint32 colorID = 0;
-    QList<qint64> sizeIDs; // one per size link with a size
+    SizeKeys sizeIDs;      // one per size link with a size
     bool perRow = false;   // the per-row fill-in decides
 };
 

@@ -94,8 +94,3 @@ SearchTexts::Rows SearchTexts::RowsOf(qint64 key) const {
     const Row* base = m_Rows.data();
     return {base + (first - m_Rows.begin()), base + (last - m_Rows.begin())};
 }
-
-qsizetype SearchTexts::Bytes() const {
-    return m_Chars.capacity() * qsizetype(sizeof(QChar)) + qsizetype(m_Starts.capacity() * sizeof(qint32)) +
-           qsizetype(m_Rows.capacity() * sizeof(Row));
-}

@@ -49,9 +49,6 @@ public:
     // The rows of one key; an empty range when it has none.
     Rows RowsOf(qint64 key) const;
 
-    // What the text and the held rows take, in bytes.
-    qsizetype Bytes() const;
-
 private:
     void SortByKey(); // by key only: a key's rows stay in the order read
 

@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
@@ -29,12 +30,19 @@ namespace {
 
 // The distinct IDs as a JSON array, bound to json_each(?).
 template <class List> QString IdArray(const List& objects) {
+    // IDs in ascending order (a search's, a filter's) are distinct without a set.
+    const bool ascending = std::adjacent_find(objects.cbegin(), objects.cend(), [](const auto& a, const auto& b) {
+                               return a->ID >= b->ID;
+                           }) == objects.cend();
     QSet<qint32> seen;
     QString json = QStringLiteral("[");
+    json.reserve(objects.size() * 9 + 2);
     for (const auto& o : objects) {
-        if (seen.contains(o->ID))
-            continue;
-        seen.insert(o->ID);
+        if (!ascending) {
+            if (seen.contains(o->ID))
+                continue;
+            seen.insert(o->ID);
+        }
         if (json.size() > 1)
             json += QLatin1Char(',');
         json += QString::number(o->ID);
@@ -169,10 +177,8 @@ ListResult<cCarType> CarTypeList(const char* procedure, const QString& sql, cons
 namespace Query {
 
 Key ReadKey(const Recordset& rs, int column) {
-    if (rs.IsNull(column))
-        return {};
     if (!rs.IsInteger(column))
-        return {Key::Other};
+        return rs.IsNull(column) ? Key() : Key{Key::Other};
     try {
         return {Key::Number, rs.GetLong(column)};
     } catch (const EngineError&) {
@@ -196,7 +202,11 @@ struct ShortInfoTexts {
     QHash<qint64, KeyTexts> colors, descriptions;
     QHash<qint64, QList<Text>> sizeTexts;
     QSet<qint64> sizesReadApart; // a size text that is no text: ordered apart from the texts
-    QHash<QByteArray, std::optional<QString>> joinedSizes; // none: two texts the collation cannot tell apart
+    struct Joined {
+        bool anyRow = false;
+        std::optional<QString> text; // none: two texts the collation cannot tell apart
+    };
+    QHash<QByteArray, Joined> joinedSizes; // by the sorted keys' bytes
 };
 
 // The keys of `wanted` not yet in `known`, as a JSON array; empty when none.
@@ -242,24 +252,25 @@ bool ReadKeyTexts(const char* procedure, const QString& sql, bool language, cons
 
 // The joined sizes of a set of size keys as the grouped per-row statement
 // gives them; none when GroupSizes cannot decide. Empty text list: no row.
-const std::optional<QString>* JoinedSizes(ShortInfoTexts& texts, QList<qint64> ids, bool& anyRow) {
+const std::optional<QString>* JoinedSizes(ShortInfoTexts& texts, const SizeKeys& sizeIDs, bool& anyRow) {
+    QVarLengthArray<qint64, 8> ids(sizeIDs.cbegin(), sizeIDs.cend());
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    QByteArray key;
-    QList<Text> rows;
-    for (qint64 id : std::as_const(ids)) {
-        key += QByteArray::number(id) + ',';
-        rows += texts.sizeTexts.value(id);
-    }
-    anyRow = !rows.isEmpty();
+    const QByteArray key(reinterpret_cast<const char*>(ids.constData()), ids.size() * qsizetype(sizeof(qint64)));
     auto it = texts.joinedSizes.find(key);
     if (it == texts.joinedSizes.end()) {
+        QList<Text> rows;
+        for (qint64 id : std::as_const(ids))
+            rows += texts.sizeTexts.value(id);
+        ShortInfoTexts::Joined joined;
+        joined.anyRow = !rows.isEmpty();
         QStringList grouped;
-        it = texts.joinedSizes.insert(key, GroupSizes(rows, grouped)
-                                               ? std::optional<QString>(grouped.join(QStringLiteral(", ")))
-                                               : std::nullopt);
+        if (GroupSizes(rows, grouped))
+            joined.text = grouped.join(QStringLiteral(", "));
+        it = texts.joinedSizes.insert(key, joined);
     }
-    return &*it;
+    anyRow = it->anyRow;
+    return &it->text;
 }
 
 // A part number the per-row fill-in completes.
@@ -277,6 +288,7 @@ void ShortInfoBatch(const CatalogueList<cProduct>& Products, ShortInfoTexts& tex
     const char* procedure = "GetProductShortInfo";
     const QString ids = IdArray(Products);
     QHash<qint32, ShortInfoKeys> info;
+    info.reserve(Products.size());
     for (const auto& p : Products)
         info.insert(p->ID, known ? known->value(p->ID, PerRowKeys()) : ShortInfoKeys());
 

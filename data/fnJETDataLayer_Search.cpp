@@ -434,28 +434,22 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
     std::vector<Candidate> candidates;
     bool otherKeys = false; // a key that is no whole number: only the one statement can compare it
     const auto readCandidate = [&](const Recordset& rs) {
-        for (int c = 0; c < 3; ++c)
-            if (!rs.IsNull(c) && !rs.IsInteger(c))
-                otherKeys = true;
-        if (otherKeys || rs.IsNull(1) || rs.IsNull(2))
+        const Key number = ReadKey(rs, 0), rangeGroup = ReadKey(rs, 1), product = ReadKey(rs, 2);
+        if (number.kind == Key::Other || rangeGroup.kind == Key::Other || product.kind == Key::Other)
+            otherKeys = true;
+        if (otherKeys || rangeGroup.kind == Key::Null || product.kind == Key::Null)
             return; // a NULL key joins no text
+        Candidate c{rangeGroup.value, product.value, number.kind == Key::Null, number.value, ReadKey(rs, 3), 0, true};
         try {
-            Candidate c{rs.GetLong(1), rs.GetLong(2), rs.IsNull(0), rs.IsNull(0) ? 0 : rs.GetLong(0),
-                        ReadKey(rs, 3), 0, true};
-            try {
-                c.colorID = rs.GetLong(4);
-            } catch (const EngineError&) {
-                c.colorRead = false;
-            }
-            candidates.push_back(c);
+            c.colorID = rs.GetLong(4);
         } catch (const EngineError&) {
-            otherKeys = true; // beyond 32 bits
+            c.colorRead = false;
         }
+        candidates.push_back(c);
     };
     const QString candidateSql = QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number, tblUrvoU4Numbers.RangeGroupID, "
                                                 "tblUrvoU4Numbers.ProductID, tblUrvoU4Numbers.SteeringID, "
-                                                "tblUrvoU4Numbers.ColorID FROM tblUrvoU4Numbers WHERE %1 "
-                                                "ORDER BY tblUrvoU4Numbers.ShrtU4Number");
+                                                "tblUrvoU4Numbers.ColorID FROM tblUrvoU4Numbers WHERE %1");
 
     TextMasks rangeGroups(patterns), products(patterns);
     const LanguageTexts* kept = nullptr;
@@ -527,6 +521,11 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
         if (otherKeys)
             return SearchProductsInOneStatement(SearchString, CarTypeID, ColorID, SizeID);
     }
+    // In part-number order, NULL first: sorted here, the engine's sort of
+    // whole rows costs more.
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.numberIsNull != b.numberIsNull ? a.numberIsNull : a.number < b.number;
+    });
 
     // A part number is found when one pair of its texts holds every word;
     // rows come in part-number order, a part number is listed once.
