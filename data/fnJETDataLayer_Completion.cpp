@@ -323,9 +323,17 @@ void ShortInfoBatch(const CatalogueList<cProduct>& Products, ShortInfoTexts& tex
     const QString linkSql = QStringLiteral("SELECT ids.value, tblUrvoLinkSizeU4Numbers.SizeID FROM json_each(?1) AS ids "
                                            "CROSS JOIN tblUrvoLinkSizeU4Numbers "
                                            "ON tblUrvoLinkSizeU4Numbers.LinkID = ids.value");
+    // A part number's links come one after another: its entry is looked up once.
+    qint32 linkID = 0;
+    ShortInfoKeys* linked = nullptr;
     if (read)
         read = Run(procedure, Cursor::Detail, linkSql, {ids}, Rows::All, [&](const Recordset& rs) {
-                   ShortInfoKeys& i = info[rs.GetLong(0)];
+                   const qint32 id = rs.GetLong(0);
+                   if (!linked || id != linkID) {
+                       linked = &info[id];
+                       linkID = id;
+                   }
+                   ShortInfoKeys& i = *linked;
                    const Key size = ReadKey(rs, 1);
                    if (size.kind == Key::Other)
                        i.perRow = true;

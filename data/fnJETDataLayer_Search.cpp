@@ -557,6 +557,7 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
                 t.text = kept->products.Copy(rows.first->text);
         }
     QHash<qint32, ShortInfoKeys> rows;
+    rows.reserve(qsizetype(found.size()));
     const bool rowsKnown = list.size() > 1 && NumbersAreUnique(procedure);
     const SteeringTexts steerings = rowsKnown ? ReadSteerings(procedure) : SteeringTexts();
     if (steerings.read)
