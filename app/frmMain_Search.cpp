@@ -25,7 +25,7 @@
 #include "ucRightBorder.h"
 #include "ucSearchResultsPanel.h"
 
-#include <QStringBuilder>
+#include <charconv>
 
 using namespace MainWindowLists;
 
@@ -37,10 +37,12 @@ constexpr qint32 kClosedFilterHeight = 480;
 // Car type 18 fits every car type.
 constexpr qint32 kEveryCarType = 18;
 
-// Built to its exact length: a search over the whole catalogue keeps one
-// for each of its rows.
+// Written directly: a search lists thousands of rows, and QString::number
+// takes the general number formatting for each.
 QString U4Text(qint32 number) {
-    return QLatin1StringView("U4") % QString::number(number);
+    char text[16] = {'U', '4'};
+    const char* end = std::to_chars(text + 2, text + sizeof text, number).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 } // namespace

@@ -82,6 +82,24 @@ QStringList CatalogueWriter::ExecScriptDeferIndexes(const QString& sqlFile) {
     return indexes;
 }
 
+void CatalogueWriter::UniquePartNumberIndex() {
+    const char* twice = "SELECT 1 FROM tblUrvoU4Numbers WHERE ShrtU4Number IS NOT NULL "
+                        "GROUP BY ShrtU4Number HAVING count(*) > 1 LIMIT 1";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_Db, twice, -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        Fail(QString::fromLatin1(twice));
+    }
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc == SQLITE_ROW)
+        return;
+    if (rc != SQLITE_DONE)
+        Fail(QString::fromLatin1(twice));
+    Exec(QStringLiteral("DROP INDEX IF EXISTS ixU4Numbers_Number;"
+                        "CREATE UNIQUE INDEX ixU4Numbers_Number ON tblUrvoU4Numbers (ShrtU4Number)"));
+}
+
 sqlite3_stmt* CatalogueWriter::StatementFor(const char* table, int columns) {
     for (const Cached& c : m_Statements)
         if (c.table == table)

@@ -28,6 +28,9 @@ public:
     // Runs a script's statements except CREATE INDEX, and returns those for
     // a later run (bulk loads are faster without the indexes in place).
     QStringList ExecScriptDeferIndexes(const QString& sqlFile);
+    // Makes the part-number index of the schema unique when no part number
+    // has two rows; the word search then reads a part number's row once.
+    void UniquePartNumberIndex();
     void Begin() { Exec(QStringLiteral("BEGIN")); }
     void Commit() { Exec(QStringLiteral("COMMIT")); }
 

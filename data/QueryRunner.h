@@ -8,7 +8,9 @@
 #include "CatalogueList.h"
 #include "Database.h"
 
+#include <QHash>
 #include <QLoggingCategory>
+#include <QVarLengthArray>
 #include <QString>
 
 #include <functional>
@@ -76,6 +78,41 @@ void CompleteCarTypes(const CatalogueList<cCarType>& carTypes);
 // (ID above 0) filled as GetCarType fills it, all in one go.
 ListResult<cCarType> CarTypeList(const char* procedure, const QString& sql, const SqlParams& params);
 
+// A key read from a row: NULL, a whole number of 32 bits, or anything else
+// (which only the engine can compare).
+struct Key {
+    enum Kind { Null, Number, Other } kind = Null;
+    qint64 value = 0;
+};
+Key ReadKey(const Recordset& rs, int column);
+
+// The rows a key has in a text table in the user language, and the first
+// one's text.
+struct KeyTexts {
+    int rows = 0;
+    QString text;
+};
+
+using SizeKeys = QVarLengthArray<qint64, 4>;
+
+// What a part number's own rows say for its short information: the rows it
+// has, and from the first its steering text and its product and colour keys;
+// its texts are read by key.
+struct ShortInfoKeys {
+    int keyRows = 0;
+    QString steering;
+    Key product;
+    qint32 colorID = 0;
+    SizeKeys sizeIDs;      // one per size link with a size
+    bool perRow = false;   // the per-row fill-in decides
+};
+
+// GetProductsShortInfo, given what the caller has read already: each part
+// number's rows (by ID; a part number missing is completed by itself), and
+// the product texts of some keys.
+void CompleteShortInfo(const CatalogueList<cProduct>& Products, const QHash<qint32, ShortInfoKeys>* rows,
+                       QHash<qint64, KeyTexts> descriptions);
+
 // The word search as one statement testing both texts of every part number;
 // SearchProducts gives the same list.
 ListResult<cProduct> SearchProductsInOneStatement(const QString& SearchString, qint32 CarTypeID, qint32 ColorID,
@@ -92,6 +129,9 @@ public:
     PageCacheBound(const PageCacheBound&) = delete;
     PageCacheBound& operator=(const PageCacheBound&) = delete;
 };
+// Drops what the word search keeps for the connection; called whenever the
+// connection opens or closes.
+void DropSearchTexts();
 
 // The user language, read anew for each statement and bound as a parameter.
 QString UserLang();

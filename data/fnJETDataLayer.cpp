@@ -47,6 +47,7 @@ void ShowMessage(const MessageHandler& handler, const QString& text) {
 
 void ConnectDatabase(const QString& DatabasePath) {
     m_bConnected = false;
+    Query::DropSearchTexts();
     try {
         // The catalogue engine keeps no password in the file; the setting is
         // read at connection time all the same and dropped at once.
@@ -74,6 +75,7 @@ void ConnectDatabase(const QString& DatabasePath) {
 void DisconnectDatabase() {
     if (!m_bConnected)
         return;
+    Query::DropSearchTexts();
     try {
         m_Database->Close();
         m_Database.reset();

@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
@@ -29,12 +30,19 @@ namespace {
 
 // The distinct IDs as a JSON array, bound to json_each(?).
 template <class List> QString IdArray(const List& objects) {
+    // IDs in ascending order (a search's, a filter's) are distinct without a set.
+    const bool ascending = std::adjacent_find(objects.cbegin(), objects.cend(), [](const auto& a, const auto& b) {
+                               return a->ID >= b->ID;
+                           }) == objects.cend();
     QSet<qint32> seen;
     QString json = QStringLiteral("[");
+    json.reserve(objects.size() * 9 + 2);
     for (const auto& o : objects) {
-        if (seen.contains(o->ID))
-            continue;
-        seen.insert(o->ID);
+        if (!ascending) {
+            if (seen.contains(o->ID))
+                continue;
+            seen.insert(o->ID);
+        }
         if (json.size() > 1)
             json += QLatin1Char(',');
         json += QString::number(o->ID);
@@ -166,24 +174,11 @@ ListResult<cCarType> CarTypeList(const char* procedure, const QString& sql, cons
 
 } // namespace Query
 
-namespace {
-
-// Part numbers per batch: large lists are read in pieces, so that what is
-// held for a batch stays small beside the list itself.
-constexpr qsizetype kShortInfoBatch = 2000;
-
-// A key read from a row: NULL, a whole number, or anything else (which only
-// the per-row statement can compare).
-struct Key {
-    enum Kind { Null, Number, Other } kind = Null;
-    qint64 value = 0;
-};
+namespace Query {
 
 Key ReadKey(const Recordset& rs, int column) {
-    if (rs.IsNull(column))
-        return {};
     if (!rs.IsInteger(column))
-        return {Key::Other};
+        return rs.IsNull(column) ? Key() : Key{Key::Other};
     try {
         return {Key::Number, rs.GetLong(column)};
     } catch (const EngineError&) {
@@ -191,11 +186,13 @@ Key ReadKey(const Recordset& rs, int column) {
     }
 }
 
-// The rows a key has in a text table, and the first one's text.
-struct KeyTexts {
-    int rows = 0;
-    QString text;
-};
+} // namespace Query
+
+namespace {
+
+// Part numbers per batch: large lists are read in pieces, so that what is
+// held for a batch stays small beside the list itself.
+constexpr qsizetype kShortInfoBatch = 2000;
 
 // The texts of the whole list, each read once per key (colours, product
 // texts, sizes) and shared by every part number that shows it, as are the
@@ -205,17 +202,11 @@ struct ShortInfoTexts {
     QHash<qint64, KeyTexts> colors, descriptions;
     QHash<qint64, QList<Text>> sizeTexts;
     QSet<qint64> sizesReadApart; // a size text that is no text: ordered apart from the texts
-    QHash<QByteArray, std::optional<QString>> joinedSizes; // none: two texts the collation cannot tell apart
-};
-
-// What one part number's own rows say; its texts come from ShortInfoTexts.
-struct ShortInfoKeys {
-    int keyRows = 0;
-    QString steering;
-    Key product;
-    qint32 colorID = 0;
-    QList<qint64> sizeIDs; // one per size link with a size
-    bool perRow = false;   // the per-row fill-in decides
+    struct Joined {
+        bool anyRow = false;
+        std::optional<QString> text; // none: two texts the collation cannot tell apart
+    };
+    QHash<QByteArray, Joined> joinedSizes; // by the sorted keys' bytes
 };
 
 // The keys of `wanted` not yet in `known`, as a JSON array; empty when none.
@@ -261,41 +252,52 @@ bool ReadKeyTexts(const char* procedure, const QString& sql, bool language, cons
 
 // The joined sizes of a set of size keys as the grouped per-row statement
 // gives them; none when GroupSizes cannot decide. Empty text list: no row.
-const std::optional<QString>* JoinedSizes(ShortInfoTexts& texts, QList<qint64> ids, bool& anyRow) {
+const std::optional<QString>* JoinedSizes(ShortInfoTexts& texts, const SizeKeys& sizeIDs, bool& anyRow) {
+    QVarLengthArray<qint64, 8> ids(sizeIDs.cbegin(), sizeIDs.cend());
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    QByteArray key;
-    QList<Text> rows;
-    for (qint64 id : std::as_const(ids)) {
-        key += QByteArray::number(id) + ',';
-        rows += texts.sizeTexts.value(id);
-    }
-    anyRow = !rows.isEmpty();
+    const QByteArray key(reinterpret_cast<const char*>(ids.constData()), ids.size() * qsizetype(sizeof(qint64)));
     auto it = texts.joinedSizes.find(key);
     if (it == texts.joinedSizes.end()) {
+        QList<Text> rows;
+        for (qint64 id : std::as_const(ids))
+            rows += texts.sizeTexts.value(id);
+        ShortInfoTexts::Joined joined;
+        joined.anyRow = !rows.isEmpty();
         QStringList grouped;
-        it = texts.joinedSizes.insert(key, GroupSizes(rows, grouped)
-                                               ? std::optional<QString>(grouped.join(QStringLiteral(", ")))
-                                               : std::nullopt);
+        if (GroupSizes(rows, grouped))
+            joined.text = grouped.join(QStringLiteral(", "));
+        it = texts.joinedSizes.insert(key, joined);
     }
-    return &*it;
+    anyRow = it->anyRow;
+    return &it->text;
 }
 
-// One batch: the part numbers' rows and size links, then the texts of the
-// keys met for the first time, each in one statement.
-void ShortInfoBatch(const CatalogueList<cProduct>& Products, ShortInfoTexts& texts) {
+// A part number the per-row fill-in completes.
+ShortInfoKeys PerRowKeys() {
+    ShortInfoKeys keys;
+    keys.perRow = true;
+    return keys;
+}
+
+// One batch: the part numbers' rows (unless `known` gives them) and size
+// links, then the texts of the keys met for the first time, each in one
+// statement.
+void ShortInfoBatch(const CatalogueList<cProduct>& Products, ShortInfoTexts& texts,
+                    const QHash<qint32, ShortInfoKeys>* known) {
     const char* procedure = "GetProductShortInfo";
     const QString ids = IdArray(Products);
     QHash<qint32, ShortInfoKeys> info;
+    info.reserve(Products.size());
     for (const auto& p : Products)
-        info.insert(p->ID, ShortInfoKeys());
+        info.insert(p->ID, known ? known->value(p->ID, PerRowKeys()) : ShortInfoKeys());
 
     // The part number's row: its steering text, colour and product keys.
     const QString keySql = QStringLiteral("SELECT ids.value, tblUrvoSteering.Description, tblUrvoU4Numbers.ColorID, "
                                           "tblUrvoU4Numbers.ProductID FROM (json_each(?1) AS ids "
                                           "CROSS JOIN tblUrvoU4Numbers ON tblUrvoU4Numbers.ShrtU4Number = ids.value) "
                                           "LEFT JOIN tblUrvoSteering ON tblUrvoU4Numbers.SteeringID = tblUrvoSteering.ID");
-    bool read = Run(procedure, Cursor::Detail, keySql, {ids}, Rows::All, [&](const Recordset& rs) {
+    bool read = known || Run(procedure, Cursor::Detail, keySql, {ids}, Rows::All, [&](const Recordset& rs) {
                     ShortInfoKeys& i = info[rs.GetLong(0)];
                     if (++i.keyRows > 1) {
                         i.perRow = true;
@@ -321,9 +323,17 @@ void ShortInfoBatch(const CatalogueList<cProduct>& Products, ShortInfoTexts& tex
     const QString linkSql = QStringLiteral("SELECT ids.value, tblUrvoLinkSizeU4Numbers.SizeID FROM json_each(?1) AS ids "
                                            "CROSS JOIN tblUrvoLinkSizeU4Numbers "
                                            "ON tblUrvoLinkSizeU4Numbers.LinkID = ids.value");
+    // A part number's links come one after another: its entry is looked up once.
+    qint32 linkID = 0;
+    ShortInfoKeys* linked = nullptr;
     if (read)
         read = Run(procedure, Cursor::Detail, linkSql, {ids}, Rows::All, [&](const Recordset& rs) {
-                   ShortInfoKeys& i = info[rs.GetLong(0)];
+                   const qint32 id = rs.GetLong(0);
+                   if (!linked || id != linkID) {
+                       linked = &info[id];
+                       linkID = id;
+                   }
+                   ShortInfoKeys& i = *linked;
                    const Key size = ReadKey(rs, 1);
                    if (size.kind == Key::Other)
                        i.perRow = true;
@@ -413,14 +423,24 @@ void ShortInfoBatch(const CatalogueList<cProduct>& Products, ShortInfoTexts& tex
 } // namespace
 
 void GetProductsShortInfo(const CatalogueList<cProduct>& Products) {
+    Query::CompleteShortInfo(Products, nullptr, {});
+}
+
+namespace Query {
+
+void CompleteShortInfo(const CatalogueList<cProduct>& Products, const QHash<qint32, ShortInfoKeys>* rows,
+                       QHash<qint64, KeyTexts> descriptions) {
     if (Products.size() == 1) {
         Products.first()->GetShortInfo();
         return;
     }
     ShortInfoTexts texts;
+    texts.descriptions = std::move(descriptions);
     for (qsizetype i = 0; i < Products.size(); i += kShortInfoBatch)
-        ShortInfoBatch(Products.mid(i, kShortInfoBatch), texts);
+        ShortInfoBatch(Products.mid(i, kShortInfoBatch), texts, rows);
 }
+
+} // namespace Query
 
 QList<ListResult<cCarType>> GetCarTypesOfProducts(const CatalogueList<cProduct>& Products) {
     QList<ListResult<cCarType>> lists;

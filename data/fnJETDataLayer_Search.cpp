@@ -4,12 +4,14 @@
 
 #include "QueryRunner.h"
 #include "JetPattern.h"
+#include "SearchTexts.h"
 #include "cProduct.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -204,12 +206,7 @@ public:
                 // The text as the engine hands it to Like: plain ASCII as it
                 // stands, anything else through the engine's own conversion.
                 const bool ascii = std::all_of(copy.cbegin(), copy.cend(), [](char c) { return uchar(c) < 0x80; });
-                const QString text = ascii ? QString::fromLatin1(copy) : rs.GetText(1);
-                WordMask m = 0;
-                for (int k = 0; k < m_Patterns.size(); ++k)
-                    if (m_Patterns[k].Matches(text))
-                        m |= WordMask(1) << k;
-                it = m_TextMask.insert(copy, m);
+                it = m_TextMask.insert(copy, MaskOf(ascii ? QString::fromLatin1(copy) : rs.GetText(1)));
             }
             mask = *it;
         }
@@ -217,11 +214,23 @@ public:
         return true;
     }
 
-    // Call once all rows are added: each key's distinct masks, in key order.
+    // Every row of texts read before, each distinct text tested once.
+    void AddAll(const SearchTexts& texts) {
+        std::vector<WordMask> masks(size_t(texts.TextCount()));
+        for (qsizetype i = 0; i < texts.TextCount(); ++i)
+            masks[size_t(i)] = MaskOf(texts.View(i));
+        m_Pairs.reserve(m_Pairs.size() + texts.AllRows().size());
+        for (const SearchTexts::Row& r : texts.AllRows())
+            m_Pairs.push_back({r.key, r.text < 0 ? 0 : masks[size_t(r.text)]});
+    }
+
+    // Call once all rows are added: the masks grouped by key, in key order.
     void Finish() {
-        if (!std::is_sorted(m_Pairs.begin(), m_Pairs.end())) // texts are often stored in key order
+        if (!std::is_sorted(m_Pairs.begin(), m_Pairs.end(),
+                            [](const Pair& a, const Pair& b) { return a.key < b.key; })) {
             std::sort(m_Pairs.begin(), m_Pairs.end());
-        m_Pairs.erase(std::unique(m_Pairs.begin(), m_Pairs.end()), m_Pairs.end());
+            m_Pairs.erase(std::unique(m_Pairs.begin(), m_Pairs.end()), m_Pairs.end());
+        }
     }
 
     struct Pair {
@@ -234,7 +243,8 @@ public:
 
     // The masks of a key's texts; an empty range when it has none.
     Range MasksOf(qint64 key) const {
-        const auto first = std::lower_bound(m_Pairs.begin(), m_Pairs.end(), Pair{key, 0});
+        const auto first = std::lower_bound(m_Pairs.begin(), m_Pairs.end(), key,
+                                            [](const Pair& p, qint64 k) { return p.key < k; });
         auto last = first;
         while (last != m_Pairs.end() && last->key == key)
             ++last;
@@ -260,6 +270,14 @@ public:
     }
 
 private:
+    WordMask MaskOf(const QString& text) const {
+        WordMask m = 0;
+        for (int k = 0; k < m_Patterns.size(); ++k)
+            if (m_Patterns[k].Matches(text))
+                m |= WordMask(1) << k;
+        return m;
+    }
+
     const QList<JetPattern>& m_Patterns;
     QHash<QByteArray, WordMask> m_TextMask;
     std::vector<Pair> m_Pairs;
@@ -274,15 +292,116 @@ bool PairHoldsAll(TextMasks::Range rangeGroup, TextMasks::Range product, WordMas
     return false;
 }
 
+// The range-group and product texts of the user language, kept for the
+// connection (for the last language searched only).
+struct LanguageTexts {
+    QString lang;
+    SearchTexts rangeGroups, products;
+};
+std::unique_ptr<LanguageTexts> g_Texts;
+// Whether the engine keeps each part number to one row; unknown until asked.
+std::optional<bool> g_NumbersUnique;
+
+// The texts of the user language, read on the first search in it. The
+// outcome of the first statement that did not read; nothing is kept then.
+Outcome TextsOfLanguage(const char* procedure, const LanguageTexts*& texts) {
+    const QString lang = UserLang();
+    if (!g_Texts || g_Texts->lang != lang) {
+        auto read = std::make_unique<LanguageTexts>();
+        read->lang = lang;
+        Outcome outcome = read->rangeGroups.Read(procedure,
+                                                 QStringLiteral("SELECT tblUrvoRangeGroupDescription.RangeGroupID, "
+                                                                "tblUrvoRangeGroupDescription.Description "
+                                                                "FROM tblUrvoRangeGroupDescription "
+                                                                "WHERE tblUrvoRangeGroupDescription.Lang = ?"),
+                                                 lang);
+        if (outcome == Outcome::Read)
+            outcome = read->products.Read(procedure,
+                                          QStringLiteral("SELECT tblUrvoProductDescription.ProductID, "
+                                                         "tblUrvoProductDescription.Description "
+                                                         "FROM tblUrvoProductDescription "
+                                                         "WHERE tblUrvoProductDescription.Lang = ?"),
+                                          lang);
+        if (outcome != Outcome::Read)
+            return outcome;
+        g_Texts = std::move(read);
+    }
+    texts = g_Texts.get();
+    return Outcome::Read;
+}
+
+// True when a unique index of the part number's own column, of whole-number
+// affinity, holds every row: a whole number then finds at most one row.
+bool NumbersAreUnique(const char* procedure) {
+    if (g_NumbersUnique)
+        return *g_NumbersUnique;
+    bool wholeNumbers = false, indexed = false;
+    const Outcome typeRead = Run(procedure, Cursor::List,
+                                 QStringLiteral("SELECT type FROM pragma_table_info('tblUrvoU4Numbers') "
+                                                "WHERE name = 'ShrtU4Number' COLLATE NOCASE"),
+                                 {}, Rows::All, [&](const Recordset& rs) {
+                                     wholeNumbers = rs.GetText(0).contains(QLatin1String("INT"), Qt::CaseInsensitive);
+                                 });
+    const Outcome indexRead =
+        Run(procedure, Cursor::List,
+            QStringLiteral("SELECT list.name FROM pragma_index_list('tblUrvoU4Numbers') AS list "
+                           "WHERE list.\"unique\" = 1 AND list.partial = 0 "
+                           "AND (SELECT count(*) FROM pragma_index_info(list.name)) = 1 "
+                           "AND (SELECT info.name FROM pragma_index_info(list.name) AS info) "
+                           "= 'ShrtU4Number' COLLATE NOCASE"),
+            {}, Rows::All, [&](const Recordset&) { indexed = true; });
+    if (typeRead != Outcome::Read || indexRead != Outcome::Read)
+        return false;
+    g_NumbersUnique = wholeNumbers && indexed;
+    return *g_NumbersUnique;
+}
+
+// A steering text as the left join of the part number's row gives it.
+struct SteeringTexts {
+    bool read = false; // every steering key is a whole number or NULL, and all were read
+    QHash<qint64, KeyTexts> ofKey;
+};
+
+SteeringTexts ReadSteerings(const char* procedure) {
+    SteeringTexts steerings;
+    bool numbers = true;
+    const Outcome outcome = Run(procedure, Cursor::Detail,
+                                QStringLiteral("SELECT tblUrvoSteering.ID, tblUrvoSteering.Description "
+                                               "FROM tblUrvoSteering"),
+                                {}, Rows::All, [&](const Recordset& rs) {
+                                    const Key key = ReadKey(rs, 0);
+                                    if (key.kind == Key::Other)
+                                        numbers = false;
+                                    if (key.kind != Key::Number)
+                                        return; // a NULL key joins nothing
+                                    KeyTexts& t = steerings.ofKey[key.value];
+                                    if (++t.rows == 1)
+                                        t.text = rs.GetText(1);
+                                });
+    steerings.read = outcome == Outcome::Read && numbers;
+    return steerings;
+}
+
 } // namespace
 
+namespace Query {
+
+void DropSearchTexts() {
+    g_Texts.reset();
+    g_NumbersUnique.reset();
+}
+
+} // namespace Query
+
 // The word search reads each range-group text and each product text in the
-// user language once and tests every distinct text once against the words,
-// then reads only the part numbers whose range group or product has a text
-// holding a word. A part number is found when one pair of its range-group
-// text and product text holds every word: the result of the one statement
-// that tests both texts of every part number (SearchProductsInOneStatement),
-// which still serves searches without words and with very many words.
+// user language once for the connection and tests every distinct text once
+// against the words, then reads only the part numbers whose range group or
+// product has a text holding a word. A part number is found when one pair of
+// its range-group text and product text holds every word: the result of the
+// one statement that tests both texts of every part number
+// (SearchProductsInOneStatement), which still serves searches without words
+// and with very many words. Where the part numbers are known to be unique,
+// the rows read give the short information's keys as well.
 ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeID, qint32 ColorID, qint32 SizeID) {
     const char* procedure = "SearchProducts";
     const QStringList words = SearchWords(SearchString);
@@ -311,32 +430,38 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
         patterns << JetPattern(QLatin1Char('*') + word + QLatin1Char('*'));
     const WordMask all = words.size() == kMaxWords ? ~WordMask(0) : (WordMask(1) << words.size()) - 1;
 
-    // One row of a part number that may be found.
+    // One row of a part number that may be found, with what its short
+    // information reads of it.
     struct Candidate {
         qint64 rangeGroup, product;
         bool numberIsNull;
         qint64 number;
+        Key steering;
+        qint32 colorID;
+        bool colorRead;
     };
     std::vector<Candidate> candidates;
     bool otherKeys = false; // a key that is no whole number: only the one statement can compare it
     const auto readCandidate = [&](const Recordset& rs) {
-        for (int c = 0; c < 3; ++c)
-            if (!rs.IsNull(c) && !rs.IsInteger(c))
-                otherKeys = true;
-        if (otherKeys || rs.IsNull(1) || rs.IsNull(2))
+        const Key number = ReadKey(rs, 0), rangeGroup = ReadKey(rs, 1), product = ReadKey(rs, 2);
+        if (number.kind == Key::Other || rangeGroup.kind == Key::Other || product.kind == Key::Other)
+            otherKeys = true;
+        if (otherKeys || rangeGroup.kind == Key::Null || product.kind == Key::Null)
             return; // a NULL key joins no text
+        Candidate c{rangeGroup.value, product.value, number.kind == Key::Null, number.value, ReadKey(rs, 3), 0, true};
         try {
-            candidates.push_back({rs.GetLong(1), rs.GetLong(2), rs.IsNull(0), rs.IsNull(0) ? 0 : rs.GetLong(0)});
+            c.colorID = rs.GetLong(4);
         } catch (const EngineError&) {
-            otherKeys = true; // beyond 32 bits
+            c.colorRead = false;
         }
+        candidates.push_back(c);
     };
     const QString candidateSql = QStringLiteral("SELECT tblUrvoU4Numbers.ShrtU4Number, tblUrvoU4Numbers.RangeGroupID, "
-                                                "tblUrvoU4Numbers.ProductID FROM tblUrvoU4Numbers WHERE %1 "
-                                                "ORDER BY tblUrvoU4Numbers.ShrtU4Number");
+                                                "tblUrvoU4Numbers.ProductID, tblUrvoU4Numbers.SteeringID, "
+                                                "tblUrvoU4Numbers.ColorID FROM tblUrvoU4Numbers WHERE %1");
 
     TextMasks rangeGroups(patterns), products(patterns);
-    bool keysAreNumbers = true;
+    const LanguageTexts* kept = nullptr;
     if (CarTypeID > 0) {
         // The car type chooses few part numbers: read those first, then only
         // the texts of their range groups and products.
@@ -383,25 +508,15 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
         // Every text in the user language, each distinct one tested once;
         // then the part numbers whose range group or product has a text
         // holding a word.
-        const QString rangeGroupSql = QStringLiteral("SELECT tblUrvoRangeGroupDescription.RangeGroupID, "
-                                                     "tblUrvoRangeGroupDescription.Description "
-                                                     "FROM tblUrvoRangeGroupDescription "
-                                                     "WHERE tblUrvoRangeGroupDescription.Lang = ?");
-        const Outcome textsRead =
-            Run(procedure, Cursor::List, rangeGroupSql, {UserLang()}, Rows::All,
-                [&](const Recordset& rs) { keysAreNumbers = rangeGroups.Add(rs) && keysAreNumbers; });
+        const Outcome textsRead = TextsOfLanguage(procedure, kept);
         if (textsRead == Outcome::NotConnected)
             return CatalogueList<cProduct>();
         if (textsRead == Outcome::Failed)
             return std::nullopt;
-        const QString productSql = QStringLiteral("SELECT tblUrvoProductDescription.ProductID, "
-                                                  "tblUrvoProductDescription.Description FROM tblUrvoProductDescription "
-                                                  "WHERE tblUrvoProductDescription.Lang = ?");
-        if (Run(procedure, Cursor::List, productSql, {UserLang()}, Rows::All,
-                [&](const Recordset& rs) { keysAreNumbers = products.Add(rs) && keysAreNumbers; }) != Outcome::Read)
-            return std::nullopt;
-        if (!keysAreNumbers)
+        if (!kept->rangeGroups.KeysAreNumbers() || !kept->products.KeysAreNumbers())
             return SearchProductsInOneStatement(SearchString, CarTypeID, ColorID, SizeID);
+        rangeGroups.AddAll(kept->rangeGroups);
+        products.AddAll(kept->products);
         rangeGroups.Finish();
         products.Finish();
 
@@ -415,10 +530,16 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
         if (otherKeys)
             return SearchProductsInOneStatement(SearchString, CarTypeID, ColorID, SizeID);
     }
+    // In part-number order, NULL first: sorted here, the engine's sort of
+    // whole rows costs more.
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.numberIsNull != b.numberIsNull ? a.numberIsNull : a.number < b.number;
+    });
 
     // A part number is found when one pair of its texts holds every word;
     // rows come in part-number order, a part number is listed once.
     CatalogueList<cProduct> list;
+    std::vector<const Candidate*> found;
     for (const Candidate& c : candidates) {
         if (!PairHoldsAll(rangeGroups.MasksOf(c.rangeGroup), products.MasksOf(c.product), all))
             continue;
@@ -428,8 +549,43 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
         auto product = std::make_shared<cProduct>();
         product->ID = id;
         list.append(std::move(product));
+        found.push_back(&c);
     }
-    return Completed(procedure, ListResult<cProduct>(std::move(list)), GetProductsShortInfo);
+
+    // With one row per part number, the row found is the one the short
+    // information reads; the product texts are those read above.
+    QHash<qint64, KeyTexts> descriptions;
+    if (kept)
+        for (const Candidate* c : found) {
+            if (descriptions.contains(c->product))
+                continue;
+            const SearchTexts::Rows rows = kept->products.RowsOf(c->product);
+            KeyTexts& t = descriptions[c->product];
+            t.rows = int(rows.second - rows.first);
+            if (t.rows > 0 && rows.first->text >= 0)
+                t.text = kept->products.Copy(rows.first->text);
+        }
+    QHash<qint32, ShortInfoKeys> rows;
+    rows.reserve(qsizetype(found.size()));
+    const bool rowsKnown = list.size() > 1 && NumbersAreUnique(procedure);
+    const SteeringTexts steerings = rowsKnown ? ReadSteerings(procedure) : SteeringTexts();
+    if (steerings.read)
+        for (const Candidate* c : found) {
+            ShortInfoKeys& keys = rows[qint32(c->number)];
+            keys.keyRows = 1;
+            keys.product = {Key::Number, c->product};
+            keys.colorID = c->colorID;
+            keys.perRow = !c->colorRead || c->steering.kind == Key::Other;
+            if (c->steering.kind == Key::Number) {
+                const KeyTexts steering = steerings.ofKey.value(c->steering.value);
+                keys.keyRows = std::max(1, steering.rows);
+                keys.steering = steering.text;
+                keys.perRow = keys.perRow || keys.keyRows > 1;
+            }
+        }
+    return Completed(procedure, ListResult<cProduct>(std::move(list)), [&](const CatalogueList<cProduct>& products) {
+        CompleteShortInfo(products, steerings.read ? &rows : nullptr, std::move(descriptions));
+    });
 }
 
 ListResult<cProduct> FilterProducts(qint32 RangeGroupID, qint32 CarTypeID, qint32 ColorID, qint32 SizeID,

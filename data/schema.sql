@@ -51,6 +51,8 @@ CREATE INDEX ixRangeGroupDescription ON tblUrvoRangeGroupDescription (RangeGroup
 -- The texts of one language, read whole by the word search, without the
 -- rows of the other languages (key and text in the index).
 CREATE INDEX ixRangeGroupDescription_Lang ON tblUrvoRangeGroupDescription (Lang, Description, RangeGroupID);
+-- Made unique by the catalogue's writers where no part number has two rows
+-- (CatalogueWriter::UniquePartNumberIndex).
 CREATE INDEX ixU4Numbers_Number ON tblUrvoU4Numbers (ShrtU4Number);
 CREATE INDEX ixU4Numbers_Product ON tblUrvoU4Numbers (ProductID);
 CREATE INDEX ixU4Numbers_Group ON tblUrvoU4Numbers (ProductGroupID);

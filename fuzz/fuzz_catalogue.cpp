@@ -1,7 +1,8 @@
 // The catalogue over a mutated file: the connection, both roads level by
 // level, the range-group facets and filter, the searches and the detail
-// reads. Wherever no failure was reported, the lists completed at once equal
-// the per-row reads and the word search equals its one-statement form.
+// reads. Wherever no failure was reported on a file the engine's own check
+// finds sound, the lists completed at once equal the per-row reads and the
+// word search equals its one-statement form.
 
 #include "CompletionText.h"
 #include "FuzzCheck.h"
@@ -32,6 +33,20 @@ constexpr qsizetype kPerLevel = 3;
 constexpr qsizetype kDetails = 6;
 
 QTemporaryDir* g_Dir = nullptr;
+// Damage the reads do not notice (an index that lacks a row of its table)
+// lets two statements that read different indexes see different rows: the
+// two ways of reading a list are compared on sound files only.
+bool g_Sound = false;
+
+bool Sound(const QString& path) {
+    try {
+        const std::unique_ptr<Database> db = Database::Open(path);
+        const std::unique_ptr<Recordset> rs = db->OpenRecordset(QStringLiteral("PRAGMA integrity_check"));
+        return !rs->IsEOF() && rs->GetText(0) == QLatin1String("ok");
+    } catch (const EngineError&) {
+        return false;
+    }
+}
 
 template <class T> QList<qint32> FirstIds(const ListResult<T>& list, qsizetype n = kPerLevel) {
     QList<qint32> ids;
@@ -111,7 +126,7 @@ void Search(QList<qint32>& parts, const QString& words, qint32 carType, qint32 c
     ClearLastError();
     const ListResult<cProduct> distinct = SearchProducts(words, carType, color, size);
     const ListResult<cProduct> one = Query::SearchProductsInOneStatement(words, carType, color, size);
-    if (LastErrNumber() == 0)
+    if (g_Sound && LastErrNumber() == 0)
         FUZZ_CHECK(ProductsOf(distinct) == ProductsOf(one),
                    QStringLiteral("search \"%1\" %2 %3 %4").arg(words).arg(carType).arg(color).arg(size));
     Collect(parts, distinct);
@@ -144,7 +159,7 @@ void CompareCompletions(const QList<qint32>& parts) {
         perRowCarTypes << p->GetCarTypes();
     }
     FUZZ_CHECK(carTypes.size() == parts.size(), QString::number(carTypes.size()));
-    if (LastErrNumber() != 0)
+    if (!g_Sound || LastErrNumber() != 0)
         return;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         FUZZ_CHECK(ShortInfoOf(*batched[i]) == ShortInfoOf(*perRow[i]),
@@ -166,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file.write(FuzzBytes(data, size));
     }
 
+    g_Sound = Sound(path);
     MainWindowState state;
     state.m_UserLang = QStringList{"en", "de", "fr"}.at(size % 3);
     state.m_UserCountry = 1;

@@ -382,6 +382,7 @@ int main(int argc, char** argv) {
             db.Commit();
             for (const QString& ix : indexes)
                 db.Exec(ix);
+            db.UniquePartNumberIndex();
             db.Exec(QStringLiteral("ANALYZE"));
         }
         QFile::remove(out);

@@ -77,6 +77,7 @@ int main(int argc, char **argv)
             db.ExecScript(schema);
             db.Begin();
             pictures = demo::writeCatalogue(source, db, &summary);
+            db.UniquePartNumberIndex();
             db.Commit();
             db.Exec(QStringLiteral("ANALYZE"));
         }

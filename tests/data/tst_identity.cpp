@@ -37,6 +37,20 @@ const QString kMore = QStringLiteral(
     "2');"
     "INSERT INTO tblUrvoLinkCarTypeU4Numbers VALUES (5004, 19, NULL), (5006, 'x', NULL);");
 
+// The fixture with the texts of kMore, one row per part number and a unique
+// index saying so, and rows the short information cannot take from the
+// search: a steering with two texts, a steering and a colour that are no
+// numbers, a colour with a fraction, a product whose only text is NULL.
+const QString kUnique = QStringLiteral(
+    "INSERT INTO tblUrvoRangeGroupDescription VALUES (1000, 'en', 'Carpet set'), (2000, 'en', NULL);"
+    "INSERT INTO tblUrvoProductDescription VALUES (51, 'en', 'Rear carpet'), (60, 'en', NULL), (56, 'en', NULL),"
+    "(57, 'en', 'Velvet carpet');"
+    "INSERT INTO tblUrvoSteering VALUES (2, 'right too');"
+    "INSERT INTO tblUrvoU4Numbers (ShrtU4Number, ProductID, RangeGroupID, SteeringID, ColorID) VALUES "
+    "(5008, 51, 1000, 'x', 'y'), (5009, 50, 1001, NULL, 2.5), (5010, 56, 1000, 9, 2), (5011, 57, 2000, 1, 1);"
+    "DROP INDEX ixU4Numbers_Number;"
+    "CREATE UNIQUE INDEX ixU4Numbers_Number ON tblUrvoU4Numbers (ShrtU4Number);");
+
 CatalogueList<cProduct> NewProducts(const QList<qint32>& ids) {
     CatalogueList<cProduct> list;
     for (qint32 id : ids) {
@@ -161,6 +175,16 @@ QString SearchWithEveryJoin(const QString& path, const QString& lang, const QStr
                          conditions, params, true);
 }
 
+// The unique indexes of the part numbers.
+QStringList UniqueIndexes(const QString& path) {
+    QStringList names;
+    auto rs = Database::Open(path)->OpenRecordset(
+        QStringLiteral("SELECT name FROM pragma_index_list('tblUrvoU4Numbers') WHERE \"unique\" = 1"));
+    for (; !rs->IsEOF(); rs->MoveNext())
+        names << rs->GetText(0);
+    return names;
+}
+
 QString IdsOf(const ListResult<cProduct>& list) {
     QStringList ids;
     for (const auto& p : list.value_or(CatalogueList<cProduct>()))
@@ -230,24 +254,66 @@ private slots:
     }
 
     void wordSearchOnTheFixture() {
-        FixtureDb db({kFixture}, kMore);
-        const QStringList texts{
-            "velour",      "mat",    "mats front",     "carpet rear",   "carpet velour",
-            "velour rear", "roof",   "r??f",           "#00",           "b[ao][rx]",
-            "mat*front",   "O'Neil", "VELOUR MAT",     "velour velour", "%",
-            "nothing",     "e",      "carpet set mat",
-        };
-        for (const QString& lang : {QStringLiteral("en"), QStringLiteral("de")}) {
-            db.state.m_UserLang = lang;
-            for (const QString& text : texts)
-                for (qint32 carType : {0, 10, 18})
-                    for (qint32 color : {0, 1})
-                        for (qint32 size : {0, 2, 3}) {
-                            CompareSearch(text, carType, color, size);
-                            QCOMPARE(IdsOf(fnJETDataLayer::Query::SearchProductsInOneStatement(text, carType, color,
-                                                                                               size)),
-                                     SearchWithEveryJoin(db.Path(), lang, text, carType, color, size));
-                        }
+        // Several rows for a part number, then one row each (the second
+        // connection must not see what the first kept).
+        for (const QString& extra : {kMore, kUnique}) {
+            FixtureDb db({kFixture}, extra);
+            const QStringList texts{
+                "velour",      "mat",    "mats front",     "carpet rear",   "carpet velour",
+                "velour rear", "roof",   "r??f",           "#00",           "b[ao][rx]",
+                "mat*front",   "O'Neil", "VELOUR MAT",     "velour velour", "%",
+                "nothing",     "e",      "carpet set mat", "velvet",
+            };
+            for (const QString& lang : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("en")}) {
+                db.state.m_UserLang = lang;
+                for (const QString& text : texts)
+                    for (qint32 carType : {0, 10, 18})
+                        for (qint32 color : {0, 1})
+                            for (qint32 size : {0, 2, 3}) {
+                                CompareSearch(text, carType, color, size);
+                                QCOMPARE(IdsOf(fnJETDataLayer::Query::SearchProductsInOneStatement(
+                                             text, carType, color, size)),
+                                         SearchWithEveryJoin(db.Path(), lang, text, carType, color, size));
+                            }
+            }
+        }
+    }
+
+    void partNumberIndexIsUniqueWhereTheNumbersAre() {
+        QTemporaryDir dir;
+        for (const bool twice : {false, true}) {
+            const QString path = dir.filePath(QStringLiteral("urvo%1.dat").arg(twice));
+            {
+                CatalogueWriter writer(path);
+                writer.Begin();
+                writer.Exec(SchemaSql());
+                writer.Exec(ReadSourceFile(kFixture));
+                if (twice) // a second row for 5006
+                    writer.Exec(kMore);
+                writer.UniquePartNumberIndex();
+                writer.Commit();
+            }
+            QCOMPARE(UniqueIndexes(path), twice ? QStringList() : QStringList{"ixU4Numbers_Number"});
+        }
+    }
+
+    void wordSearchKeepsNoTextsWhenTheirReadFails() {
+        // The product texts cannot be read: each search fails as the first
+        // did, none answers from the range-group texts read before.
+        FixtureDb db({kFixture},
+                     QStringLiteral("DROP TABLE tblUrvoProductDescription;"
+                                    "CREATE TABLE tblUrvoProductDescription (ProductID INTEGER, Lang TEXT);"
+                                    "INSERT INTO tblUrvoProductDescription VALUES (50, 'en');"
+                                    "PRAGMA writable_schema = ON;"
+                                    "UPDATE sqlite_master SET sql = 'CREATE TABLE tblUrvoProductDescription "
+                                    "(ProductID INTEGER, Lang TEXT, Description TEXT GENERATED ALWAYS AS "
+                                    "(abs(ProductID * 0 - 9223372036854775807 - 1)))' "
+                                    "WHERE name = 'tblUrvoProductDescription';"
+                                    "PRAGMA writable_schema = OFF;"));
+        QVERIFY(fnJETDataLayer::bConnected());
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(!fnJETDataLayer::SearchProducts(QStringLiteral("velour"), 0, 0, 0));
+            QVERIFY(fnJETDataLayer::LastErrNumber() != 0);
         }
     }
 
@@ -258,13 +324,18 @@ private slots:
         gen.start(QStringLiteral(URVO_BENCH_GEN), {"--out", file, "--parts", "2500", "--cartypes", "40"});
         QVERIFY(gen.waitForFinished(120000));
         QCOMPARE(gen.exitCode(), 0);
-        // The same catalogue without the indexes of the texts by language.
+        // The generator's part numbers are unique, and its index says so.
+        QCOMPARE(UniqueIndexes(file), QStringList{"ixU4Numbers_Number"});
+        // The same catalogue without the indexes of the texts by language,
+        // and with a part-number index that does not say so.
         const QString bare = dir.filePath(QStringLiteral("bare.dat"));
         QVERIFY(QFile::copy(file, bare));
         sqlite3* raw = nullptr;
         QCOMPARE(sqlite3_open(bare.toUtf8().constData(), &raw), SQLITE_OK);
         QCOMPARE(sqlite3_exec(raw,
-                              "DROP INDEX ixRangeGroupDescription_Lang; DROP INDEX ixProductDescription_Lang;",
+                              "DROP INDEX ixRangeGroupDescription_Lang; DROP INDEX ixProductDescription_Lang;"
+                              "DROP INDEX ixU4Numbers_Number;"
+                              "CREATE INDEX ixU4Numbers_Number ON tblUrvoU4Numbers (ShrtU4Number);",
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
         sqlite3_close(raw);

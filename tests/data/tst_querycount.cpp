@@ -85,10 +85,19 @@ private slots:
         // size links, then the colour, product and size texts of the keys
         // met), or the per-row read for a single row (four
         // statements with a colour, three without); a size choice adds the two
-        // statements of the size condition. A word search reads its part
-        // numbers, then the range-group and the product texts.
+        // statements of the size condition. A word search with a car type
+        // reads its part numbers, then the range-group and the product
+        // texts; the first search of a connection asks the schema once
+        // whether a part number has one row (two statements).
         auto search = ListCost<cProduct>([] { return SearchProducts(QStringLiteral("front"), 10, 0, 0); });
-        QCOMPARE(search, (QPair<quint64, qsizetype>{3 + 5, 2})); // 5001 and 5005
+        QCOMPARE(search, (QPair<quint64, qsizetype>{3 + 2 + 5, 2})); // 5001 and 5005
+        // Without a car type, the texts of the language are read once for
+        // the connection; the product texts of the rows found are among them
+        // (5003 is read by itself, as below).
+        auto words = ListCost<cProduct>([] { return SearchProducts(QStringLiteral("velour"), 0, 0, 0); });
+        QCOMPARE(words, (QPair<quint64, qsizetype>{2 + 1 + 4 + 3, 5}));
+        auto again = ListCost<cProduct>([] { return SearchProducts(QStringLiteral("velour"), 0, 0, 0); });
+        QCOMPARE(again, (QPair<quint64, qsizetype>{1 + 4 + 3, 5}));
         auto filter = ListCost<cProduct>([] { return FilterProducts(1000, 0, 0, 3, 3); });
         QCOMPARE(filter, (QPair<quint64, qsizetype>{2 + 1 + 3, 1})); // 5003 alone, without a colour
         // Sizes "L" and "l" of 5003 are one group whose text either row could
