@@ -20,6 +20,7 @@
 
 #include "Database.h"
 #include "Fonts.h"
+#include "HeapReserve.h"
 #include "PdfPrinter.h"
 #include "SingleInstance.h"
 #include "frmSplash.h"
@@ -469,10 +470,14 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& tex
 }
 
 int main(int argc, char** argv) {
-    // A start begins as the program's own main does: the font configuration
-    // read while the application is made.
-    if (argc > 1 && std::strcmp(argv[1], "--child-start") == 0)
+    // The program's part begins as its own main does: the font configuration
+    // read while the heap is readied and the application is made. The empty
+    // window is Qt's alone.
+    const bool empty = argc > 1 && std::strcmp(argv[1], "--child-empty") == 0;
+    if (!empty) {
         Fonts::StartReadingConfiguration();
+        HeapReserve::Start();
+    }
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
