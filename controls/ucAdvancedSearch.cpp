@@ -43,9 +43,6 @@ DropDownList* MakeList(QWidget* parent, const char* name, int top) {
 } // namespace
 
 ucAdvancedSearch::ucAdvancedSearch(QWidget* parent) : TwipsWidget(parent) {
-    // The word box lays its text out as it is made, in the font it inherits:
-    // the panel's own, so that no font the screens never show is loaded.
-    setFont(Fonts::Arial(9));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBackColor);
     setPalette(pal);

@@ -281,13 +281,17 @@ int RunAll(const Options& o) {
     std::printf("%-30s %7s %6s %9s %9s %6s %8s\n", "action", "rows", "stmts", "median", "least", "frames",
                 "peak MB");
 
-    // Start-up: the program and the empty window started in turn.
+    // Start-up: the program and the empty window started in turn. A start
+    // is a process of its own, which the system may put on a busier processor
+    // than the last one (on a shared virtual machine some run at half speed
+    // at times), so the two medians are taken over 15 starts each.
+    constexpr int kStarts = 15;
     double startMedian = 0, emptyMedian = 0;
     if (Wanted(o, "start-up")) {
         QTemporaryDir locks;
         StartRuns program, empty;
         ResetPeak();
-        for (int i = 0; i < std::max(o.minRuns, 5); ++i) {
+        for (int i = 0; i < std::max(o.minRuns, kStarts); ++i) {
             OneStart({QStringLiteral("--child-start"), data}, locks.path(), program);
             OneStart({QStringLiteral("--child-empty")}, locks.path(), empty);
         }
