@@ -3,6 +3,7 @@
 
 #include "Fonts.h"
 #include "HeapReserve.h"
+#include "PaintWorkers.h"
 #include "SingleInstance.h"
 #include "modGlobal.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     HeapReserve::Start();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("URVO"));
+    PaintWorkers::UseOne();
 
     int result = 0;
     {

@@ -21,6 +21,7 @@
 #include "Database.h"
 #include "Fonts.h"
 #include "HeapReserve.h"
+#include "PaintWorkers.h"
 #include "PdfPrinter.h"
 #include "SingleInstance.h"
 #include "frmSplash.h"
@@ -475,8 +476,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& tex
 
 int main(int argc, char** argv) {
     // The program's part begins as its own main does: the font configuration
-    // read while the heap is readied and the application is made. The empty
-    // window is Qt's alone.
+    // read while the heap is readied and the application is made, then one
+    // painting worker. The empty window is Qt's alone.
     const bool empty = argc > 1 && std::strcmp(argv[1], "--child-empty") == 0;
     if (!empty) {
         Fonts::StartReadingConfiguration();
@@ -484,6 +485,8 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
+    if (!empty)
+        PaintWorkers::UseOne();
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--child-start"))
         return ChildStart(args.value(2), false);
