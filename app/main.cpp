@@ -2,6 +2,8 @@
 // event loop runs while a window is left. A refused start ends with status 1.
 
 #include "Fonts.h"
+#include "HeapReserve.h"
+#include "PaintWorkers.h"
 #include "SingleInstance.h"
 #include "modGlobal.h"
 
@@ -35,11 +37,14 @@ void DeleteWindowsLeft() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The font configuration is read while the application is made; the
-    // splash waits for it before its first text.
+    // The font configuration is read while the heap is readied and the
+    // application is made; the splash waits for it before its first text.
     Fonts::StartReadingConfiguration();
+    // The heap the start-up fills lies in huge pages where the system has them.
+    HeapReserve::Start();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("URVO"));
+    PaintWorkers::UseOne();
 
     int result = 0;
     {

@@ -31,8 +31,14 @@ int FlexGrid::Compare(const QString& a, const QString& b) {
 
 void FlexGrid::Clear() {
     // Every block goes with the rows: kept, they would stay resident while
-    // the next rows are gathered.
-    m_cells = std::deque<QString>();
+    // the next rows are gathered. A small grid, cleared once per row of a
+    // list it helps to sort, keeps its one block and its index of blocks
+    // (a new deque allocates both).
+    constexpr size_t kSmallGrid = 4096;
+    if (m_cells.size() <= kSmallGrid)
+        m_cells.clear();
+    else
+        m_cells = std::deque<QString>();
     m_width = 0;
     m_rowCount = 0;
 }

@@ -20,6 +20,8 @@
 
 #include "Database.h"
 #include "Fonts.h"
+#include "HeapReserve.h"
+#include "PaintWorkers.h"
 #include "PdfPrinter.h"
 #include "SingleInstance.h"
 #include "frmSplash.h"
@@ -280,13 +282,17 @@ int RunAll(const Options& o) {
     std::printf("%-30s %7s %6s %9s %9s %6s %8s\n", "action", "rows", "stmts", "median", "least", "frames",
                 "peak MB");
 
-    // Start-up: the program and the empty window started in turn.
+    // Start-up: the program and the empty window started in turn. A start
+    // is a process of its own, which the system may put on a busier processor
+    // than the last one (on a shared virtual machine some run at half speed
+    // at times), so the two medians are taken over 15 starts each.
+    constexpr int kStarts = 15;
     double startMedian = 0, emptyMedian = 0;
     if (Wanted(o, "start-up")) {
         QTemporaryDir locks;
         StartRuns program, empty;
         ResetPeak();
-        for (int i = 0; i < std::max(o.minRuns, 5); ++i) {
+        for (int i = 0; i < std::max(o.minRuns, kStarts); ++i) {
             OneStart({QStringLiteral("--child-start"), data}, locks.path(), program);
             OneStart({QStringLiteral("--child-empty")}, locks.path(), empty);
         }
@@ -469,12 +475,18 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& tex
 }
 
 int main(int argc, char** argv) {
-    // A start begins as the program's own main does: the font configuration
-    // read while the application is made.
-    if (argc > 1 && std::strcmp(argv[1], "--child-start") == 0)
+    // The program's part begins as its own main does: the font configuration
+    // read while the heap is readied and the application is made, then one
+    // painting worker. The empty window is Qt's alone.
+    const bool empty = argc > 1 && std::strcmp(argv[1], "--child-empty") == 0;
+    if (!empty) {
         Fonts::StartReadingConfiguration();
+        HeapReserve::Start();
+    }
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
+    if (!empty)
+        PaintWorkers::UseOne();
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--child-start"))
         return ChildStart(args.value(2), false);

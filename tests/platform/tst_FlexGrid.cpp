@@ -94,6 +94,17 @@ private slots:
         QCOMPARE(grid.Rows(), 0);
         grid.Sort(FlexGrid::SortDescending);
         QCOMPARE(grid.TextMatrix(0, 0), QString());
+        // Refilled after a clear, small or large, the grid holds only the new rows.
+        for (int rows : {1, 3000}) {
+            for (int r = 0; r < rows; ++r)
+                grid.AddItem({QString::number(r), "wide"});
+            grid.Clear();
+            grid.AddItem({"Up"});
+            QCOMPARE(grid.Rows(), 1);
+            QCOMPARE(grid.TextMatrix(0, 0), QString("Up"));
+            QCOMPARE(grid.TextMatrix(0, 1), QString());
+            grid.Clear();
+        }
     }
 };
 
