@@ -7,7 +7,8 @@
 //                  [--max-ms N] [--only TEXT]
 //
 // The data folder is FILE.e2e beside the catalogue: urvo.dat (a link to
-// FILE), a urvo.ini and ProdPics (a link to FOLDER). The start-up is timed
+// FILE), a urvo.ini and ProdPics (links to the pictures of FOLDER, and a
+// large greyscale picture for one part number's sheet). The start-up is timed
 // over processes of their own, each beside a start of an empty window of this
 // same program; every other action runs in one main window. For each action:
 // the rows it shows, the statements it runs, the median and the least time of
@@ -35,7 +36,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -216,13 +219,37 @@ RangeGroupPath RangeGroupNear(Database& db, int parts) {
     return p;
 }
 
-void PrepareDataFolder(const Options& o, const QString& folder) {
+// The picture the large-picture print shows: a scan-sized greyscale JPEG,
+// with enough detail that its decoding and scaling are not trivial.
+void WriteLargeGreyPicture(const QString& file) {
+    QImage image(4000, 3000, QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = uchar((x * 7 + y * 3 + ((x / 40 + y / 30) % 2) * 90) & 0xff);
+    }
+    if (!image.save(file, "JPEG", 85))
+        Fail(QStringLiteral("cannot write %1").arg(file));
+}
+
+// The data folder: the catalogue and the pictures linked, and beside them
+// the large greyscale picture under the name of the part number `large`.
+void PrepareDataFolder(const Options& o, const QString& folder, qint32 large) {
+    const QString pictures = folder + QStringLiteral("/ProdPics");
     QDir().mkpath(folder);
-    for (const char* name : {"urvo.dat", "ProdPics"})
-        QFile::remove(folder + QLatin1Char('/') + QLatin1String(name));
+    QFile::remove(folder + QStringLiteral("/urvo.dat"));
+    QFile::remove(pictures); // a link to the pictures, as earlier runs left it
+    QDir(pictures).removeRecursively();
     if (!QFile::link(QFileInfo(o.db).absoluteFilePath(), folder + QStringLiteral("/urvo.dat")) ||
-        !QFile::link(QFileInfo(o.pictures).absoluteFilePath(), folder + QStringLiteral("/ProdPics")))
+        !QDir().mkpath(pictures))
         Fail(QStringLiteral("cannot prepare the data folder %1").arg(folder));
+    const QDir source(o.pictures);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!QFile::link(entry.absoluteFilePath(), pictures + QLatin1Char('/') + entry.fileName()))
+            Fail(QStringLiteral("cannot link %1").arg(entry.absoluteFilePath()));
+    const QString name = QStringLiteral("u%1.jpg").arg(large);
+    QFile::remove(pictures + QLatin1Char('/') + name);
+    WriteLargeGreyPicture(pictures + QLatin1Char('/') + name);
     QFile ini(folder + QStringLiteral("/urvo.ini"));
     if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
         Fail(QStringLiteral("cannot write %1").arg(ini.fileName()));
@@ -243,7 +270,6 @@ bool Wanted(const Options& o, const char* name) {
 
 int RunAll(const Options& o) {
     const QString data = o.db + QStringLiteral(".e2e");
-    PrepareDataFolder(o, data);
 
     std::unique_ptr<Database> db;
     try {
@@ -273,7 +299,15 @@ int RunAll(const Options& o) {
                                {big.rangeGroup});
     const qint32 typical =
         Scalar(*db, "SELECT min(ShrtU4Number) FROM tblUrvoU4Numbers WHERE RangeGroupID = ?", {big.rangeGroup});
+    // Another part number of the same range group, with a picture name.
+    const qint32 pictured = Scalar(*db,
+                                   "SELECT min(ShrtU4Number) FROM tblUrvoU4Numbers WHERE RangeGroupID = ? "
+                                   "AND ShrtU4Number > ? AND Image = 'u' || ShrtU4Number || '.jpg'",
+                                   {big.rangeGroup, typical});
+    if (pictured <= 0)
+        Fail(QStringLiteral("no part number with a picture in range group %1").arg(big.rangeGroup));
     db.reset();
+    PrepareDataFolder(o, data, pictured);
     const QString rare = BenchWords::RareWord();
     const QString common = BenchWords::Word(0); // the most frequent brand word, in about 8% of the parts
 
@@ -363,6 +397,21 @@ int RunAll(const Options& o) {
     auto none = [] { return qsizetype(-1); };
     std::optional<PdfPrinter> printer;
     const QString pdf = data + QStringLiteral("/sheet.pdf");
+    // The part number's detail shown, a fresh PDF printer in place.
+    auto printing = [&, w](qint32 number) {
+        return [&, w, number] {
+            TypePartNumber(*w, QString::number(number));
+            UntilIdle();
+            printer.reset();
+            QFile::remove(pdf);
+            printer.emplace(pdf);
+            w->Printer = &*printer;
+        };
+    };
+    auto printed = [&] {
+        printer.reset();
+        return qsizetype(QFileInfo(pdf).size() > 0 ? 1 : 0);
+    };
 
     const std::vector<Step> steps = {
         {"repaint alone", [] {}, [] {}, none},
@@ -415,20 +464,10 @@ int RunAll(const Options& o) {
          none},
         {"language de -> en", language(QStringLiteral("de")), [&] { QTest::keyClick(languages, Qt::Key_Down); },
          none},
-        {"print sheet (PDF)",
-         [&, w] {
-             TypePartNumber(*w, QString::number(typical));
-             UntilIdle();
-             printer.reset();
-             QFile::remove(pdf);
-             printer.emplace(pdf);
-             w->Printer = &*printer;
-         },
-         [w] { ClickLink(w->ucProductShowPanel1, "ucLinkLabelPrint"); },
-         [&] {
-             printer.reset();
-             return qsizetype(QFileInfo(pdf).size() > 0 ? 1 : 0);
-         }},
+        {"print sheet (PDF)", printing(typical), [w] { ClickLink(w->ucProductShowPanel1, "ucLinkLabelPrint"); },
+         printed},
+        {"print sheet, 4000x3000 grey", printing(pictured),
+         [w] { ClickLink(w->ucProductShowPanel1, "ucLinkLabelPrint"); }, printed},
     };
 
     for (const Step& s : steps) {
