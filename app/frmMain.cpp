@@ -2,6 +2,7 @@
 
 #include "DocumentOpener.h"
 #include "MsgBox.h"
+#include "PaintWorkers.h"
 #include "Scroller.h"
 #include "Twips.h"
 #include "VbColor.h"
@@ -80,6 +81,9 @@ frmMain::frmMain(QWidget* parent)
     Context.ShownCarTypeID = [this] { return m_ShownCarTypeID; };
     Context.strProgramPath = QCoreApplication::applicationDirPath();
     fnJETDataLayer::SetMainWindowState(&State);
+    // The start ends with the window's first paint: from then on, large
+    // pictures are painted with every worker again.
+    PaintWorkers::RestoreAfterFirstPaint(this);
 
     Scroller1 = new Scroller(this);
     Scroller1->setObjectName(QStringLiteral("Scroller1"));

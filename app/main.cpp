@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     HeapReserve::Start();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("URVO"));
+    // One painting worker until the main window is first painted.
     PaintWorkers::UseOne();
 
     int result = 0;

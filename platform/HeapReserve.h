@@ -16,7 +16,8 @@ constexpr std::size_t kStartBytes = std::size_t(8) << 20;
 // for huge pages there. Large blocks (the windows' buffers) are then taken
 // from the heap too, and what is free at its top stays there up to twice the
 // room made instead of being given back, so that a buffer let go (the splash's) is used again
-// without new faults. Does nothing where the heap is not the C library's
-// (the sanitizers' builds) or on a second call.
+// without new faults. Does nothing on a second call, where the C library is
+// not glibc, or where the allocator refuses its settings (the sanitizers'
+// builds, whose heap is not the C library's).
 void Start(std::size_t bytes = kStartBytes);
 } // namespace HeapReserve

@@ -516,7 +516,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& tex
 int main(int argc, char** argv) {
     // The program's part begins as its own main does: the font configuration
     // read while the heap is readied and the application is made, then one
-    // painting worker. The empty window is Qt's alone.
+    // painting worker until the main window is first painted. The empty
+    // window is Qt's alone.
     const bool empty = argc > 1 && std::strcmp(argv[1], "--child-empty") == 0;
     if (!empty) {
         Fonts::StartReadingConfiguration();
