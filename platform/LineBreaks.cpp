@@ -1,34 +1,57 @@
 #include "LineBreaks.h"
 
+#include "MeasuredWidths.h"
 #include "TextMeasurer.h"
 #include "Twips.h"
 
-#include <QFontMetricsF>
-#include <QHash>
+#include <QTextBoundaryFinder>
 
 #include <vector>
 
 namespace {
 
 // Where a line of the text would end by the widths of its characters alone,
-// in twips: a guess, since the widths of a whole line are not quite the sum
-// of its characters' (kerning, rounding to whole pixels).
+// in twips: a guess, since the width of a whole line is not quite the sum of
+// its characters' (kerning, rounding to whole pixels). A character is taken
+// whole, as drawn: a surrogate pair, a letter with its combining marks, an
+// emoji sequence. Access-key marks and line ends take no width, as the
+// measurer draws them.
 class WidthGuess {
 public:
-    WidthGuess(const QString& text, const QFont& font) : m_prefix(text.size() + 1) {
-        const QFontMetricsF metrics(font);
-        QHash<char16_t, qreal> widths;
+    WidthGuess(const QString& text, const QFont& font) : m_prefix(size_t(text.size()) + 1) {
+        MeasuredWidths::Characters& characters = MeasuredWidths::CharactersOf(font);
+        const qreal twipsPerPixel = Twips::TwipsPerPixelX();
+        const char16_t* units = QStringView(text).utf16();
+        const qsizetype size = text.size();
+        // Below the combining marks every UTF-16 unit is a character of its
+        // own, and the boundaries need not be looked for.
+        bool unitByUnit = true;
+        for (qsizetype i = 0; i < size && unitByUnit; ++i)
+            unitByUnit = units[i] < 0x0300;
+        QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, unitByUnit ? QString() : text);
+        bool drawnAsItStands = false; // the character after a "&" mark
         m_prefix[0] = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text.at(i).unicode();
-            auto it = widths.constFind(c);
-            if (it == widths.cend())
-                it = widths.insert(c, metrics.horizontalAdvance(QChar(c)) * Twips::TwipsPerPixelX());
-            m_prefix[i + 1] = m_prefix[i] + it.value();
+        for (qsizetype from = 0; from < size;) {
+            qsizetype to = unitByUnit ? from + 1 : boundaries.toNextBoundary();
+            if (to <= from)
+                to = size;
+            const char16_t c = units[from];
+            qreal width = 0;
+            if (!drawnAsItStands && c == u'&' && to == from + 1 && to < size) {
+                drawnAsItStands = true;
+            } else {
+                drawnAsItStands = false;
+                if (c != u'\r' && c != u'\n')
+                    width = characters.Advance(QStringView(units + from, to - from)) * twipsPerPixel;
+            }
+            for (qsizetype i = from + 1; i < to; ++i)
+                m_prefix[size_t(i)] = m_prefix[size_t(from)]; // inside a character
+            m_prefix[size_t(to)] = m_prefix[size_t(from)] + width;
+            from = to;
         }
     }
     // The guessed width of the characters from..to (to excluded).
-    qreal Of(qsizetype from, qsizetype to) const { return m_prefix[to] - m_prefix[from]; }
+    qreal Of(qsizetype from, qsizetype to) const { return m_prefix[size_t(to)] - m_prefix[size_t(from)]; }
 
 private:
     std::vector<qreal> m_prefix;
@@ -39,59 +62,63 @@ private:
 //
 // A line ends before the first word that makes it, measured whole, wider
 // than the limit. A line only grows wider as words are added, so that word
-// is found by guessing the line's end from its characters' widths and
-// stepping from there until the line up to the word before fits and the
-// line with the word does not: at most a few measurements a line, where
-// the guess is too close to the limit to tell, not one for every word.
+// is the one where the line up to the word before, measured whole, fits
+// and the line with it does not: both are measured for every line (for a
+// line of one word only the second), and nothing else decides a break. The
+// guess only says where to start: from the guessed end the line is
+// measured word by word, shorter while it is too wide and longer while it
+// fits, two measurements a line when the guess is right to the word.
+//
+// With the font metrics the measured lines are kept in MeasuredWidths, up
+// to two a line; a label breaking its text again to draw it finds them
+// there. Catalogue texts fill a font's store in time and it starts afresh,
+// which costs each caption of that font one measuring more.
+//
+// A "&" before a blank marks the blank, so the word before it is drawn
+// without it once another word follows: a line can then grow narrower by a
+// word, and such a text is measured after every word from the line's start.
 template <typename LineDone>
 int Rebuild(const QString& text, int limit, const QFont& font, LineDone lineDone) {
     if (text.isEmpty())
         return 0;
     const TextMeasurer& measurer = TextMeasurer::Current();
-    const QStringList words = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    const qsizetype n = words.size();
-    std::vector<qsizetype> starts(size_t(n) + 1); // where each word starts; one past the end last
-    for (qsizetype i = 0; i < n; ++i)
-        starts[size_t(i + 1)] = starts[size_t(i)] + words[i].size() + 1;
+    std::vector<qsizetype> starts{0}; // where each word starts; one past the end last
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == QLatin1Char(' '))
+            starts.push_back(i + 1);
+    starts.push_back(text.size() + 1);
+    const qsizetype n = qsizetype(starts.size()) - 1;
     auto end = [&](qsizetype last) { return starts[size_t(last + 1)] - 1; }; // one past the word
     auto line = [&](qsizetype first, qsizetype last) {
         return text.mid(starts[size_t(first)], end(last) - starts[size_t(first)]);
     };
-    const WidthGuess guess(text, font);
-    // In the font's own metrics, a line whose guessed width is far enough
-    // from the limit is not measured: kerning and rounding move a line's
-    // width by a pixel or two and a little for each pair of letters, never
-    // by this much. Access-key marks and line ends draw otherwise than
-    // their characters, so a text with them is always measured.
-    const bool sure = dynamic_cast<const FontMetricsMeasurer*>(&measurer) && !text.contains(QLatin1Char('&')) &&
-                      !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
     auto over = [&](qsizetype first, qsizetype last) {
-        if (sure) {
-            const qreal guessed = guess.Of(starts[size_t(first)], end(last));
-            const qreal margin = 3 * Twips::TwipsPerPixelX() + guessed / 50;
-            if (guessed + margin <= limit)
-                return false;
-            if (guessed - margin > limit)
-                return true;
-        }
         return measurer.Width(line(first, last), font) > limit;
     };
+    const bool growing = !text.contains(QLatin1String("& "));
+    const WidthGuess guess(growing ? text : QString(), font);
 
     int count = 0;
-    // The first word is tested alone like any other; its break has no line
-    // before it.
-    if (over(0, 0))
-        ++count;
     qsizetype first = 0;
     for (;;) {
-        qsizetype fits = first;
-        while (fits + 1 < n && guess.Of(starts[size_t(first)], end(fits + 1)) <= limit)
-            ++fits;
+        qsizetype fits = first; // the line's last word, once measured
+        if (growing)
+            while (fits + 1 < n && guess.Of(starts[size_t(first)], end(fits + 1)) <= limit)
+                ++fits;
+        bool nextOver = false; // the line first..fits + 1 measured too wide
+        while (fits > first && over(first, fits)) {
+            --fits;
+            nextOver = true;
+        }
+        // The first word is tested alone like any other; its break has no
+        // line before it. A line after a break starts with its word
+        // whatever its width.
+        if (first == 0 && fits == 0 && over(0, 0))
+            ++count;
         qsizetype breaking = fits + 1; // the first word that makes the line too wide, n for none
-        while (breaking - 1 > first && over(first, breaking - 1))
-            --breaking;
-        while (breaking < n && !over(first, breaking))
-            ++breaking;
+        if (!nextOver)
+            while (breaking < n && !over(first, breaking))
+                ++breaking;
         if (breaking >= n) {
             lineDone(line(first, n - 1));
             return count;

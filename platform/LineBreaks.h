@@ -11,7 +11,10 @@
 // never split and a word wider than the limit stands on a line of its own.
 // The first word is tested like any other: a single word wider than the limit
 // counts one break. Widths come from TextMeasurer::Current() in the font of
-// the label that shows the text.
+// the label that shows the text, always of the whole line: every line's end
+// is measured (the line up to the break fits unless it is one word, the line
+// with the next word does not); its characters' widths only say where to
+// look.
 
 // The number of line breaks the text needs at the limit (twips); a non-empty
 // text takes that many lines plus one.

@@ -9,6 +9,9 @@ const TextMeasurer* g_current = nullptr;
 } // namespace
 
 QString TextMeasurer::DrawnText(const QString& caption) {
+    if (!caption.contains(QLatin1Char('&')) && !caption.contains(QLatin1Char('\r')) &&
+        !caption.contains(QLatin1Char('\n')))
+        return caption; // drawn as it stands, and not copied
     QString out;
     out.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {

@@ -7,6 +7,100 @@
 #include <QImage>
 #include <QtTest>
 
+namespace {
+
+// A fixed sequence of numbers below n, the same on every run.
+class Random {
+public:
+    explicit Random(quint32 seed) : m_seed(seed) {}
+    quint32 operator()(quint32 n) {
+        m_seed = m_seed * 1103515245u + 12345u;
+        return (m_seed >> 16) % n;
+    }
+
+private:
+    quint32 m_seed;
+};
+
+// The rule of LineBreaks.h the slow way: the line rebuilt word by word and
+// measured whole after every word. A line's width does not depend on the
+// limit, so each is measured once for all limits.
+class WholeLineRule {
+public:
+    WholeLineRule(const QString& text, const QFont& font) : m_text(text), m_font(font) {
+        qsizetype start = 0;
+        for (const QString& word : text.split(' ')) {
+            m_starts << start;
+            start += word.size() + 1;
+        }
+        m_starts << start;
+    }
+
+    // The lines at the limit and the breaks counted.
+    QPair<QStringList, int> At(int limit) {
+        QStringList lines;
+        int breaks = 0;
+        const qsizetype n = m_starts.size() - 1;
+        qsizetype first = 0;
+        for (qsizetype last = 0; last < n; ++last) {
+            if (Width(first, last) > limit) {
+                if (last > 0)
+                    lines << Line(first, last - 1);
+                first = last;
+                ++breaks;
+            }
+        }
+        if (!m_text.isEmpty())
+            lines << Line(first, n - 1);
+        return {lines, m_text.isEmpty() ? 0 : breaks};
+    }
+
+private:
+    QString Line(qsizetype first, qsizetype last) const {
+        return m_text.mid(m_starts[first], m_starts[last + 1] - 1 - m_starts[first]);
+    }
+    int Width(qsizetype first, qsizetype last) {
+        const qint64 key = qint64(first) << 32 | last;
+        auto it = m_widths.constFind(key);
+        if (it == m_widths.cend())
+            it = m_widths.insert(key, TextMeasurer::Current().Width(Line(first, last), m_font));
+        return *it;
+    }
+
+    QString m_text;
+    QFont m_font;
+    QList<qsizetype> m_starts; // where each word starts; one past the end last
+    QHash<qint64, int> m_widths;
+};
+
+// BreakLines and CountLineBreaks against the rule the slow way, at every
+// text, font and limit; the first cases that differ are shown.
+void CompareWithWholeLines(const QStringList& texts, const QList<QFont>& fonts, const QList<int>& limits) {
+    int cases = 0;
+    int differing = 0;
+    for (const QFont& font : fonts) {
+        for (const QString& text : texts) {
+            WholeLineRule rule(text, font);
+            for (int limit : limits) {
+                const auto [lines, breaks] = rule.At(limit);
+                const QStringList got = BreakLines(text, limit, font);
+                const int counted = CountLineBreaks(text, limit, font);
+                ++cases;
+                if (got == lines && counted == breaks)
+                    continue;
+                if (++differing <= 3)
+                    qWarning().noquote() << font.toString() << limit << "breaks" << counted << "not" << breaks
+                                         << "\n lines" << got << "\n not  " << lines;
+            }
+        }
+    }
+    if (differing)
+        qWarning() << differing << "of" << cases << "cases differ";
+    QCOMPARE(differing, 0);
+}
+
+} // namespace
+
 // Widths with the fixed measurer: 100 twips a drawn character.
 class tst_LineBreaks : public QObject {
     Q_OBJECT
@@ -67,9 +161,8 @@ private slots:
         QVERIFY(m.Width("Golf", Fonts::Arial(9, true)) > m.Width("Golf", Fonts::Arial(9)));
     }
 
-    // The breaks come from adding up word widths and measuring the whole
-    // line only near the limit; they are those of measuring the whole line
-    // after every word, in the real fonts, on long and short texts of the
+    // The breaks and lines are those of measuring the whole line after
+    // every word, in the real fonts, on long and short texts of the
     // catalogue's kind at many widths.
     void breaksAsMeasuringTheWholeLine() {
         const QStringList vocabulary = {
@@ -78,43 +171,62 @@ private slots:
             "i",      "l.",         "Ü",      "siège", "enfant",  "AV",       "To", "L + R",   "Yz,",
             "1,234",  "barre de toit", "VeryLongWordWithoutAnyBlankInsideItAtAll", "", "e"};
         QStringList texts;
-        quint32 seed = 12345;
-        auto next = [&seed](quint32 n) {
-            seed = seed * 1103515245u + 12345u;
-            return (seed >> 16) % n;
-        };
+        Random random(12345);
         for (int t = 0; t < 120; ++t) {
             QStringList words;
-            const quint32 n = 1 + next(t < 110 ? 12 : 300);
+            const quint32 n = 1 + random(t < 110 ? 12 : 300);
             for (quint32 i = 0; i < n; ++i)
-                words << vocabulary.at(int(next(quint32(vocabulary.size()))));
-            texts << words.join(next(7) ? QStringLiteral(", ") : QStringLiteral(" "));
+                words << vocabulary.at(int(random(quint32(vocabulary.size()))));
+            texts << words.join(random(7) ? QStringLiteral(", ") : QStringLiteral(" "));
         }
-        const TextMeasurer& m = TextMeasurer::Current();
-        for (const QFont& font : {Fonts::Arial(8), Fonts::Arial(9, true), Fonts::Arial(11.25, true)}) {
-            for (const QString& text : texts) {
-                for (int limit = 150; limit < 9000; limit += 331) {
-                    // Every word added, the whole line measured.
-                    QStringList expected;
-                    QString line;
-                    bool first = true;
-                    for (const QString& word : text.split(' ')) {
-                        const qsizetype before = line.size();
-                        line += word;
-                        if (m.Width(line, font) > limit) {
-                            if (!first)
-                                expected << line.left(qMax<qsizetype>(0, before - 1));
-                            line = word;
-                        }
-                        line += ' ';
-                        first = false;
-                    }
-                    line.chop(1);
-                    expected << line;
-                    QCOMPARE(BreakLines(text, limit, font), expected);
-                }
+        QList<int> limits;
+        for (int limit = 150; limit < 9000; limit += 331)
+            limits << limit;
+        CompareWithWholeLines(texts, {Fonts::Arial(8), Fonts::Arial(9, true), Fonts::Arial(11.25, true)},
+                              limits);
+    }
+
+    // Texts on which a line's width is far from the sum of its characters':
+    // kerning pairs throughout, characters outside the basic plane (two
+    // UTF-16 units, or several for one drawn character), upper-case names.
+    void breaksAsMeasuringTheWholeLineWhereCharactersDoNotAddUp() {
+        QStringList texts = {
+            "AVAVAVAVAVAV AVAVAV AVAVAVAVAVAVAVAV AV AVAVAVAVA VAVAVAVAVAVAV AVAVAVAVAVAVAVAVAVAVAV AVAVA",
+            QString("To Ty Te Yo Va Wa ").repeated(12).trimmed(),
+            "LT AVA WAY TAWA YAV LTAV AWAY VATT YTTA WAVY TAV AYA LAW VAT AVOW TOYA WYATT AVA LY TAVAY",
+            "TOYOTA AVENSIS WAGON, VW TOUAREG, AUDI A4 AVANT, LAND ROVER DEFENDER, VOLVO V70 KOMBI, "
+            "TOYOTA LAND CRUISER, AUDI A6 AVANT, VW PASSAT VARIANT, OPEL ASTRA CARAVAN, FORD TRANSIT "
+            "CUSTOM, RENAULT TRAFIC, PEUGEOT PARTNER, VW T5 TRANSPORTER, MERCEDES-BENZ VITO, KIA SORENTO",
+            QString::fromUtf8("Golf 😀 Jetta 😀😀 Passat 🚗🚙 Variant 👨‍👩‍👧 Caddy 🇩🇪 Multivan 😀 "
+                              "Sharan 🚗 Touran 😀😀😀 Vento 🚙"),
+            QString::fromUtf8("𠀀𠀁𠀂 Caddy 𠀃𠀄 Multivan 𠀅𠀆𠀇𠀈 Golf 𠀉 Passat 𠀊𠀋 "
+                              "Variant 𠀌𠀍𠀎 Jetta 𠀏 Vento 𠀐𠀑𠀒𠀓 Touran"),
+            QString::fromUtf8("𝐀𝐁𝐂 Golf 𝒜𝒱 Vento 𝔸𝕍𝔸𝕍 Jetta 𝐓𝐨 Passat 𝑽𝑨𝑾 "
+                              "Variant 𝕋𝕠𝕪𝕠𝕥𝕒 Caddy 𝐀𝐕𝐀𝐕𝐀𝐕 Multivan 𝒲𝒜"),
+            QString::fromUtf8("Ve\u0301hicule tre\u0300s le\u0301ger, sie\u0300ge a\u0300 l'avant, "
+                              "A\u030AV A\u030AV A\u030AV pa\u0308ckchen, Zu\u0308ge fu\u0308r To\u0308y"),
+            // A "&" before a blank marks the blank: "Golf&" is wider alone
+            // than "Golf& i" is.
+            "Golf& i Jetta& l Passat && Variant& i i WAGON& . AVANT& i Caddy& l Multivan& i&& Sharan& i",
+        };
+        // Random words over such characters.
+        const QStringList letters = QString::fromUtf8("A V T Y W L o a e . , - 4 r y Ä \u0301 😀 𠀀 𝐀 🇩🇪").split(' ');
+        Random random(2024);
+        for (int t = 0; t < 8; ++t) {
+            QStringList words;
+            const quint32 n = 1 + random(30);
+            for (quint32 i = 0; i < n; ++i) {
+                QString word;
+                for (quint32 k = random(10); k > 0; --k)
+                    word += letters.at(int(random(quint32(letters.size()))));
+                words << word;
             }
+            texts << words.join(' ');
         }
+        QList<int> limits;
+        for (int limit = 300; limit <= 9000; limit += 15)
+            limits << limit;
+        CompareWithWholeLines(texts, {Fonts::Arial(8.25), Fonts::Arial(9, true), Fonts::Arial(12)}, limits);
     }
 
     void wrappingLabelDrawsWithinItsCountedHeight() {

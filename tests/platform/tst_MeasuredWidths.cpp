@@ -2,6 +2,7 @@
 #include "MeasuredWidths.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QtTest>
 
 // The kept widths are the font metrics' own, whichever font and text comes
@@ -31,6 +32,20 @@ private slots:
         }
         QVERIFY(MeasuredWidths::Advance(Fonts::Arial(9, true), QStringLiteral("rrrr")) >
                 MeasuredWidths::Advance(Fonts::Arial(9), QStringLiteral("rrrr")));
+    }
+
+    // One character as drawn: a letter, one above the first blocks, a
+    // surrogate pair, a letter with its mark, an emoji sequence.
+    void charactersSameAsFontMetrics()
+    {
+        const QStringList characters = QString::fromUtf8("W i \u00E9 \u0416 \u20AC 😀 𠀀 𝐀 e\u0301 🇩🇪 👨‍👩‍👧").split(' ');
+        for (int round = 0; round < 2; ++round) {
+            for (const QFont& font : {Fonts::Arial(9), Fonts::Arial(9, true)}) {
+                const QFontMetricsF fm(font);
+                for (const QString& character : characters)
+                    QCOMPARE(MeasuredWidths::CharactersOf(font).Advance(character), fm.horizontalAdvance(character));
+            }
+        }
     }
 
     void storeStartsAfresh()
