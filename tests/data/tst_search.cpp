@@ -110,20 +110,29 @@ private slots:
     }
 
     // The list shows the row of a part number that its short information and
-    // its details read, whichever row the search met first.
+    // its details read, whichever row the search met first, and for a part
+    // number found by its second row alone, the first one all the same.
+    // Where the index says one row a part number but its rows break it (the
+    // engine's integrity check finds such a file damaged), a part number
+    // found by its second row alone shows that row: telling would take a
+    // statement for every part number found.
     void aPartNumberWithTwoRows() {
         QFETCH(QString, index);
         QFETCH(qint32, carType);
         FixtureDb db({kFixture, kTwoRows}, index);
         const auto result = fnJETDataLayer::SearchProducts(QStringLiteral("seat"), carType, 0, 0);
         QVERIFY(result);
-        QCOMPARE(result->size(), 20);
+        QCOMPARE(result->size(), 21);
         for (const auto& p : *result) {
+            if (p->ID == 7021 && !index.isEmpty())
+                continue;
             cProduct alone;
             alone.ID = p->ID;
             alone.GetShortInfo();
             QCOMPARE(ShortInfoOf(*p), ShortInfoOf(alone));
         }
+        if (index.isEmpty())
+            QCOMPARE(ById(result, 7021)->Color, QStringLiteral("black"));
         const auto twin = ById(result, 7010);
         QCOMPARE(twin->Steering, QStringLiteral("left"));
         QCOMPARE(twin->Color, QStringLiteral("black"));
