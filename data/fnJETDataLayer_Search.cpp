@@ -531,16 +531,29 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
             return SearchProductsInOneStatement(SearchString, CarTypeID, ColorID, SizeID);
     }
     // In part-number order, NULL first: sorted here, the engine's sort of
-    // whole rows costs more.
+    // whole rows costs more. The rows of one part number come in no set
+    // order: which one the short information shows is decided below.
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.numberIsNull != b.numberIsNull ? a.numberIsNull : a.number < b.number;
     });
+    const auto sameNumber = [](const Candidate& a, const Candidate& b) {
+        return a.numberIsNull == b.numberIsNull && a.number == b.number;
+    };
 
     // A part number is found when one pair of its texts holds every word;
-    // rows come in part-number order, a part number is listed once.
+    // rows come in part-number order, a part number is listed once. Each
+    // found row says whether it is its part number's only row read.
+    struct Found {
+        const Candidate* row;
+        bool alone;
+    };
     CatalogueList<cProduct> list;
-    std::vector<const Candidate*> found;
-    for (const Candidate& c : candidates) {
+    std::vector<Found> found;
+    bool alone = true;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        if (i == 0 || !sameNumber(candidates[i - 1], c))
+            alone = i + 1 == candidates.size() || !sameNumber(c, candidates[i + 1]);
         if (!PairHoldsAll(rangeGroups.MasksOf(c.rangeGroup), products.MasksOf(c.product), all))
             continue;
         const qint32 id = c.numberIsNull ? 0 : qint32(c.number);
@@ -549,14 +562,15 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
         auto product = std::make_shared<cProduct>();
         product->ID = id;
         list.append(std::move(product));
-        found.push_back(&c);
+        found.push_back({&c, alone});
     }
 
     // With one row per part number, the row found is the one the short
     // information reads; the product texts are those read above.
     QHash<qint64, KeyTexts> descriptions;
     if (kept)
-        for (const Candidate* c : found) {
+        for (const Found& f : found) {
+            const Candidate* c = f.row;
             if (descriptions.contains(c->product))
                 continue;
             const SearchTexts::Rows rows = kept->products.RowsOf(c->product);
@@ -569,8 +583,14 @@ ListResult<cProduct> SearchProducts(const QString& SearchString, qint32 CarTypeI
     rows.reserve(qsizetype(found.size()));
     const bool rowsKnown = list.size() > 1 && NumbersAreUnique(procedure);
     const SteeringTexts steerings = rowsKnown ? ReadSteerings(procedure) : SteeringTexts();
+    // A part number met in two rows although the schema says it has one (a
+    // unique index its rows break) is left to the per-row read, which
+    // chooses between them as the details do.
     if (steerings.read)
-        for (const Candidate* c : found) {
+        for (const Found& f : found) {
+            if (!f.alone)
+                continue;
+            const Candidate* c = f.row;
             ShortInfoKeys& keys = rows[qint32(c->number)];
             keys.keyRows = 1;
             keys.product = {Key::Number, c->product};

@@ -1,5 +1,6 @@
 // The word search, the range-group filter and the size condition.
 
+#include "CompletionText.h"
 #include "FixtureDb.h"
 #include "QueryRunner.h"
 #include "cProduct.h"
@@ -9,6 +10,15 @@
 namespace {
 
 const QString kFixture = QStringLiteral("tests/data/fixture_catalogue.sql");
+const QString kTwoRows = QStringLiteral("tests/data/fixture_tworows.sql");
+
+// The part-number index declared unique over the rows it holds, as a damaged
+// catalogue may declare it: the engine takes the declaration as it stands.
+const QString kFalselyUnique = QStringLiteral(
+    "PRAGMA writable_schema = ON;"
+    "UPDATE sqlite_master SET sql = 'CREATE UNIQUE INDEX ixU4Numbers_Number ON tblUrvoU4Numbers (ShrtU4Number)' "
+    "WHERE name = 'ixU4Numbers_Number';"
+    "PRAGMA writable_schema = OFF;");
 
 QList<qint32> Ids(const ListResult<cProduct>& list) {
     QList<qint32> ids;
@@ -88,6 +98,49 @@ private slots:
         QCOMPARE(result->first()->Description, QStringLiteral("Velour mat front"));
         QCOMPARE(result->first()->Steering, QStringLiteral("left"));
         QCOMPARE(result->first()->Color, QStringLiteral("black"));
+    }
+
+    void aPartNumberWithTwoRows_data() {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<qint32>("carType");
+        QTest::newRow("index not unique") << QString() << 0;
+        QTest::newRow("index not unique, car type") << QString() << 10;
+        QTest::newRow("index falsely unique") << kFalselyUnique << 0;
+        QTest::newRow("index falsely unique, car type") << kFalselyUnique << 10;
+    }
+
+    // The list shows the row of a part number that its short information and
+    // its details read, whichever row the search met first, and for a part
+    // number found by its second row alone, the first one all the same.
+    // Where the index says one row a part number but its rows break it (the
+    // engine's integrity check finds such a file damaged), a part number
+    // found by its second row alone shows that row: telling would take a
+    // statement for every part number found.
+    void aPartNumberWithTwoRows() {
+        QFETCH(QString, index);
+        QFETCH(qint32, carType);
+        FixtureDb db({kFixture, kTwoRows}, index);
+        const auto result = fnJETDataLayer::SearchProducts(QStringLiteral("seat"), carType, 0, 0);
+        QVERIFY(result);
+        QCOMPARE(result->size(), 21);
+        for (const auto& p : *result) {
+            if (p->ID == 7021 && !index.isEmpty())
+                continue;
+            cProduct alone;
+            alone.ID = p->ID;
+            alone.GetShortInfo();
+            QCOMPARE(ShortInfoOf(*p), ShortInfoOf(alone));
+        }
+        if (index.isEmpty())
+            QCOMPARE(ById(result, 7021)->Color, QStringLiteral("black"));
+        const auto twin = ById(result, 7010);
+        QCOMPARE(twin->Steering, QStringLiteral("left"));
+        QCOMPARE(twin->Color, QStringLiteral("black"));
+        cProduct detail;
+        detail.ID = 7010;
+        detail.GetInfo();
+        QCOMPARE(detail.Steering, twin->Steering);
+        QCOMPARE(detail.Color, twin->Color);
     }
 
     void sizes_data() {
