@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "ClickablePicture.h"
+#include "PaintWorkers.h"
 #include "Scroller.h"
 #include "fnJETDataLayer.h"
 #include "modRestrictResize.h"
@@ -19,6 +20,7 @@
 
 #include <QScreen>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTimer>
 
 // The main window over the demo catalogue: loading, its layout and reflow,
@@ -95,6 +97,23 @@ private slots:
         QCOMPARE(f->frameMain->Left(), (11925 - 11280) / 2 - 150);
         QCOMPARE(f->currHeight, 1565 + loadedHeight + 600);
         f->Unload();
+    }
+
+    // The program starts with one painting worker; the main window gives the
+    // pool its count back once it has been painted.
+    void paintingWorkersBackAfterTheFirstPaint() {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int before = pool->maxThreadCount();
+        pool->setMaxThreadCount(4);
+        PaintWorkers::UseOne();
+        {
+            LoadedMain f(DemoDataFolder(), program.Path());
+            QCOMPARE(pool->maxThreadCount(), 1);
+            f.Show();
+            QTRY_COMPARE(pool->maxThreadCount(), 4);
+            f->Unload();
+        }
+        pool->setMaxThreadCount(before);
     }
 
     void missingCatalogueFile() {

@@ -114,8 +114,10 @@ private slots:
     // number found by its second row alone, the first one all the same.
     // Where the index says one row a part number but its rows break it (the
     // engine's integrity check finds such a file damaged), a part number
-    // found by its second row alone shows that row: telling would take a
-    // statement for every part number found.
+    // found by its second row alone shows that row when the search has no
+    // car type: telling would take a statement for every part number found.
+    // With a car type it reads every row of the car type's part numbers,
+    // both of 7021 among them, and leaves 7021 to the per-row read.
     void aPartNumberWithTwoRows() {
         QFETCH(QString, index);
         QFETCH(qint32, carType);
@@ -123,15 +125,16 @@ private slots:
         const auto result = fnJETDataLayer::SearchProducts(QStringLiteral("seat"), carType, 0, 0);
         QVERIFY(result);
         QCOMPARE(result->size(), 21);
+        const bool secondRowShown = !index.isEmpty() && carType == 0;
         for (const auto& p : *result) {
-            if (p->ID == 7021 && !index.isEmpty())
+            if (p->ID == 7021 && secondRowShown)
                 continue;
             cProduct alone;
             alone.ID = p->ID;
             alone.GetShortInfo();
             QCOMPARE(ShortInfoOf(*p), ShortInfoOf(alone));
         }
-        if (index.isEmpty())
+        if (!secondRowShown)
             QCOMPARE(ById(result, 7021)->Color, QStringLiteral("black"));
         const auto twin = ById(result, 7010);
         QCOMPARE(twin->Steering, QStringLiteral("left"));

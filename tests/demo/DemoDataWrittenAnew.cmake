@@ -1,7 +1,8 @@
 # The demo data folder's build step, run as the build runs it on a folder of
 # its own: a first run writes the folder, a run with nothing changed writes
-# nothing, and a run after the folder (or one file of it) was deleted writes
-# it again.
+# nothing, and a run after a source was edited, or after the folder (or one
+# file of it) was deleted, writes it again. The sources it is given are a
+# file of its own, which it touches as an edit would.
 #
 #   cmake -DSCRIPT=DemoData.cmake -DBUILDER=... -DSOURCE=... -DSCHEMA=...
 #         -DWORK=<empty folder> -DENV=<;-list> -P DemoDataWrittenAnew.cmake
@@ -9,13 +10,15 @@
 set(data "${WORK}/demo-data")
 set(doc "${WORK}/doc")
 set(stamp "${WORK}/demo-data.stamp")
+set(source "${WORK}/source.txt")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+file(WRITE "${source}" "a source of the demo folder\n")
 
 function(build_step expect)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -DBUILDER=${BUILDER} -DSOURCE=${SOURCE} -DSCHEMA=${SCHEMA} -DDATA=${data}
-            -DDOC=${doc} -DSTAMP=${stamp} "-DINPUTS=${SCHEMA}" "-DENV=${ENV}" -P ${SCRIPT}
+            -DDOC=${doc} -DSTAMP=${stamp} "-DINPUTS=${source}" "-DENV=${ENV}" -P ${SCRIPT}
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)
@@ -36,6 +39,9 @@ function(build_step expect)
 endfunction()
 
 build_step("the first build")
+build_step("")
+file(TOUCH "${source}")
+build_step("an edited source")
 build_step("")
 file(REMOVE_RECURSE "${data}")
 build_step("a deleted folder")

@@ -66,6 +66,7 @@ private slots:
     void heightsFollowTheList_data();
     void heightsFollowTheList();
     void pagingFilledWhileHidden();
+    void sortOnALaterPageShowsPage1();
     void nothingFound();
     void eventsPassedOn();
     void resize();
@@ -135,6 +136,29 @@ void tst_ucSearchResultsPanel::pagingFilledWhileHidden() {
     r.Fill(25);
     QCOMPARE(r.Page(), QStringLiteral("1-10 (25)"));
     QCOMPARE(r.panel->CurrentPage(), 1);
+}
+
+// A header click on page 3 sorts and shows page 1; Next and Back go on from
+// the page shown.
+void tst_ucSearchResultsPanel::sortOnALaterPageShowsPage1() {
+    Results r;
+    r.Fill(25);
+    r.panel->show();
+    ClickOn(Child(r.Menu(), "ucLinkLabelNext"));
+    ClickOn(Child(r.Menu(), "ucLinkLabelNext"));
+    QCOMPARE(r.Page(), QStringLiteral("21-25 (25)"));
+
+    ClickOn(Child(r.panel, "ucLinkLabelU4"));
+    QCOMPARE(r.Page(), QStringLiteral("1-10 (25)"));
+    QCOMPARE(r.panel->CurrentPage(), 1);
+    QCOMPARE(r.FirstNumber(), QStringLiteral("U4100025"));
+    QVERIFY(!r.Live("ucLinkLabelBack"));
+
+    ClickOn(Child(r.Menu(), "ucLinkLabelNext"));
+    QCOMPARE(r.Page(), QStringLiteral("11-20 (25)"));
+    QCOMPARE(r.FirstNumber(), QStringLiteral("U4100015"));
+    ClickOn(Child(r.Menu(), "ucLinkLabelBack"));
+    QCOMPARE(r.Page(), QStringLiteral("1-10 (25)"));
 }
 
 void tst_ucSearchResultsPanel::nothingFound() {

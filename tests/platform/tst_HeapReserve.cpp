@@ -9,6 +9,16 @@
 
 #include <unistd.h>
 
+// The sanitizers replace the C library's allocator with their own, which
+// takes none of its settings.
+#if defined(__SANITIZE_ADDRESS__)
+#define URVO_SANITIZER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define URVO_SANITIZER_HEAP 1
+#endif
+#endif
+
 // Readying the heap keeps what is already allocated as it was, and what is
 // allocated afterwards, small or large, is memory to write and read like any.
 class tst_HeapReserve : public QObject {
@@ -38,8 +48,12 @@ private slots:
             }
         }
 
-        if (breakAfter == breakBefore)
-            QSKIP("the heap here is not the C library's: nothing was readied");
+#if defined(URVO_SANITIZER_HEAP)
+        QSKIP("the heap of a sanitizer build is not the C library's: nothing is readied");
+#elif !defined(__GLIBC__)
+        QSKIP("the C library is not glibc: nothing is readied");
+#endif
+        QVERIFY2(breakAfter != breakBefore, "glibc's heap was not grown: nothing was readied");
 
         // A window buffer's size comes from the room made, without growing
         // the heap again; written and read back whole.
