@@ -88,7 +88,6 @@ struct Action {
     const char* name;
     std::function<qsizetype()> run; // returns the rows it gave
     Hand hand;
-    bool exempt = false; // not held to the time goal (a search over most of the catalogue)
 };
 
 template <class T> qsizetype Count(const ListResult<T>& list) {
@@ -379,13 +378,11 @@ int main(int argc, char** argv) {
         {"search common word",
          [&] { return Count(SearchProducts(common, 0, 0, 0)); },
          {QStringLiteral("SELECT u.ShrtU4Number, ") + kShortInfoColumns + searchFrom + "ORDER BY 1",
-          {lang, common}},
-         true},
+          {lang, common}}},
         {"search all (no word)",
          [&] { return Count(SearchProducts(QString(), 0, 0, 0)); },
          {QStringLiteral("SELECT u.ShrtU4Number, ") + kShortInfoColumns + searchFrom + "ORDER BY 1",
-          {lang, QString()}},
-         true},
+          {lang, QString()}}},
         // The part-number search and the detail panel.
         {"part number detail",
          [&] { return PartNumberDetail(typical); },
@@ -484,11 +481,11 @@ int main(int argc, char** argv) {
             const qint64 peak = StatusKb("VmHWM:");
             qsizetype handRows = 0;
             const Timing ht = Measure(o, [&] { handRows = RunHand(h, a.hand); });
-            std::printf("%-24s %7lld %7lld %7llu %8.2fms %8.2fms %8.2fms %7.2f %8.1f %8.1f%s\n", a.name,
+            std::printf("%-24s %7lld %7lld %7llu %8.2fms %8.2fms %8.2fms %7.2f %8.1f %8.1f\n", a.name,
                         static_cast<long long>(rows), static_cast<long long>(handRows),
                         static_cast<unsigned long long>(statements), t.Median(), t.Percentile(0.95),
                         ht.Median(), t.Median() / std::max(1e-6, ht.Median()), peak / 1024.0,
-                        (peak - rssBefore) / 1024.0, a.exempt ? "  (no time goal)" : "");
+                        (peak - rssBefore) / 1024.0);
         } catch (const EngineError& e) {
             std::printf("%-24s failed: %s\n", a.name, qPrintable(e.Text()));
         }

@@ -24,3 +24,7 @@ QList<Snapshot> SnapshotsE(); // snapshots_E.cpp: product detail panel and help 
 // Shared state the controls reach into (the main window's fields).
 struct MainWindowState;
 MainWindowState& SnapshotMainWindow();
+
+// A temporary folder for the pictures the snapshots draw themselves,
+// removed with everything in it when the tool ends.
+QString SnapshotScratchFolder();

@@ -55,7 +55,7 @@ QWidget* WrappedLabel() {
 
 // A picture folder of our own, drawn here: "dummy", a small and a large picture.
 QString SamplePictures() {
-    const QString folder = QDir::tempPath() + "/urvo-snapshot-pictures/";
+    const QString folder = SnapshotScratchFolder() + "/pictures/";
     QDir().mkpath(folder);
     auto draw = [&](const QString& name, int w, int h) {
         QImage img(w, h, QImage::Format_RGB32);

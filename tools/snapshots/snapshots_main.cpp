@@ -6,13 +6,23 @@
 #include <QDir>
 #include <QFont>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+
+namespace {
+QTemporaryDir* g_Scratch = nullptr;
+}
 
 MainWindowState& SnapshotMainWindow()
 {
     static MainWindowState state;
     return state;
+}
+
+QString SnapshotScratchFolder()
+{
+    return g_Scratch->path();
 }
 
 int main(int argc, char** argv)
@@ -30,6 +40,12 @@ int main(int argc, char** argv)
         err << "cannot create " << folder.absolutePath() << "\n";
         return 1;
     }
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/urvo-snapshot-XXXXXX"));
+    if (!scratch.isValid()) {
+        err << "cannot create a temporary folder: " << scratch.errorString() << "\n";
+        return 1;
+    }
+    g_Scratch = &scratch;
 
     QList<Snapshot> all = SnapshotsA();
     all += SnapshotsB();
