@@ -20,20 +20,24 @@
 --   empty, the car type reads "from 12/1899" (or "until") where it is shown
 --   by itself, and a part number with a remark on it shows no remarks.
 
--- Product sections, the first level. ID 2 and ID 3 are special: the
--- detail of a part number of section 2 shows its country of production, of
--- section 3 its producer. Listed in ID order, Image is the level picture.
+-- The four levels above the part numbers. Each level's Image is its
+-- picture in the level panel, and each has its texts in a Description
+-- table, one row a language.
+-- Product sections, the first level, listed in ID order. Sections 2 and 3
+-- are special: the detail of a part number of section 2 shows its country
+-- of production, of section 3 its producer.
 CREATE TABLE tblUrvoCirclesOwner (ID INTEGER, Image TEXT);
 CREATE TABLE tblUrvoCirclesOwnerDescription (CirclesOwnerID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
--- Product groups, in a product section (CirclesOwnerID). Each level below
--- lists its entries in text order.
+-- Product groups, in a product section (CirclesOwnerID). This level and
+-- those below list their entries in text order.
 CREATE TABLE tblUrvoProductGroup (ID INTEGER, CirclesOwnerID INTEGER, Image TEXT);
 CREATE TABLE tblUrvoProductGroupDescription (ProductGroupID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
--- Part families, in a product group.
+-- Part families, in a product group (ProductGroupID).
 CREATE TABLE tblUrvoPartFamily (ID INTEGER, ProductGroupID INTEGER, Image TEXT);
 CREATE TABLE tblUrvoPartFamilyDescription (PartFamilyID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
--- Range groups, in a part family: the level whose part numbers are listed.
--- Its text and its products' texts are what the word search looks in.
+-- Range groups, in a part family (PartFamilyID): the level whose part
+-- numbers are listed. Its text and its part numbers' product texts are what
+-- the word search looks in.
 CREATE TABLE tblUrvoRangeGroup (ID INTEGER, PartFamilyID INTEGER, Image TEXT);
 CREATE TABLE tblUrvoRangeGroupDescription (RangeGroupID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
 
@@ -66,13 +70,16 @@ CREATE TABLE tblUrvoU4Numbers (
   ShrtU4Number INTEGER, ProductID INTEGER, ProductGroupID INTEGER, PartFamilyID INTEGER,
   RangeGroupID INTEGER, SteeringID INTEGER, ColorID INTEGER, ProducerID INTEGER,
   CountryID INTEGER, U4NumberTypeID INTEGER, Image TEXT);
+-- The products' texts (tblUrvoU4Numbers.ProductID), one row a language.
 CREATE TABLE tblUrvoProductDescription (ProductID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
--- Classifications, the detail's "Classification" row.
+-- Classifications (tblUrvoU4Numbers.U4NumberTypeID), the detail's
+-- "Classification" row.
 CREATE TABLE tblUrvoU4NumberTypeDescription (ProductTypeID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
 
 -- Car types.
 -- * ID: car type 18 fits every car type: the range-group filter on any car
---   type also finds the part numbers linked to 18. It is reserved for that.
+--   type also finds the part numbers linked to 18 (the car-type road and the
+--   word search take it as any other). It is reserved for that.
 -- * Image: the car type's picture in the level panel of the car-type road.
 -- * MopfType and MopfDate, MopfType2 and MopfDate2: two model updates, each
 --   a kind and a date. Kind 1 reads "from" and 2 "until" the date's month
@@ -84,7 +91,7 @@ CREATE TABLE tblUrvoCarType (ID INTEGER, Image TEXT, MopfType INTEGER, MopfDate 
 -- Description is the short name, shown in the lists' rows and the remarks
 -- with the model updates after it. DescriptionLong is the name the car-type
 -- lists are sorted and shown by, the short name with its updates in
--- brackets after it ("Veltra Estate, 2019-2024 (Veltra VX1 Estate from 03/2021)").
+-- brackets after it ("Veltra Estate, 2019–2024 (Veltra VX1 Estate from 03/2021)").
 CREATE TABLE tblUrvoCarTypeDescription (CarTypeID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT, DescriptionLong TEXT);
 
 -- What a part number fits and has. LinkID is a tblUrvoU4Numbers.ShrtU4Number.
@@ -101,11 +108,14 @@ CREATE TABLE tblUrvoLinkRemarksU4Numbers (LinkID INTEGER, CarTypeID INTEGER, Rem
 -- Spare-part numbers: read by the data access, shown on no screen or sheet.
 CREATE TABLE tblUrvoSpareParts (LinkID INTEGER, SparePartNumber01 TEXT, SparePartNumber02 TEXT);
 
+-- The values a part number names by ID.
+-- Remarks' texts, one row a language.
 CREATE TABLE tblUrvoRemarksDescription (RemarksID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
 -- Steering sides, one text for every language (1, 2 and 3 as above).
 CREATE TABLE tblUrvoSteering (ID INTEGER, Description TEXT);
+-- Colours, one row a language.
 CREATE TABLE tblUrvoColorDescription (ColorID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
--- Sizes. A size filter or search finds every size whose text holds the
+-- Sizes, one row a language. A size filter or search finds every size whose text holds the
 -- chosen size's text ("12 cm" finds "112 cm" too).
 CREATE TABLE tblUrvoSizeDescription (SizeID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
 -- Producers, one name for every language.
