@@ -1,8 +1,7 @@
 #include "MainWindowUser.h"
+#include "SplashStart.h"
 
 #include "ImageView.h"
-#include "SingleInstance.h"
-#include "frmSplash.h"
 #include "ucHelpPage.h"
 #include "ucHelpTopic.h"
 #include "ucProductShowPanel.h"
@@ -57,26 +56,6 @@ class tst_OwnCatalogue : public QObject {
 
     QString DataFolder() const { return checkout.filePath(QStringLiteral("mydata")); }
 
-    // Started on the data folder and entered by a click on the plate.
-    struct Started {
-        MessageSpy messages;
-        SingleInstance guard;
-        frmSplash splash;
-        Started(const QString& dataFolder, const QString& programFolder, const QString& lockFolder)
-            : guard(lockFolder), splash({dataFolder}, programFolder, guard) {
-            splash.Load();
-            if (splash.MainWindow())
-                QTest::mouseClick(splash.Picture2, Qt::LeftButton, {}, QPoint(10, 10));
-        }
-        ~Started() {
-            if (splash.MainWindow())
-                splash.MainWindow()->Unload();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            fnJETDataLayer::SetConnectionMessageHandler({});
-        }
-        frmMain* Main() const { return splash.MainWindow(); }
-    };
-
 private slots:
     void initTestCase() {
         QVERIFY(checkout.isValid());
@@ -110,14 +89,15 @@ private slots:
     // Every control has its text in the profile's language (English), none
     // shows a key.
     void theMenuShowsTexts() {
-        Started s(DataFolder(), program.Path(), locks.Path());
+        SplashStart s({DataFolder()}, program.Path(), locks.Path());
+        frmMain* main = s.Entered();
         QCOMPARE(s.messages.prompts, QStringList());
-        QVERIFY(s.Main() && s.Main()->isVisible());
-        const QStringList menu = Captions(s.Main()->ucMenuPanel1);
+        QVERIFY(main && main->isVisible());
+        const QStringList menu = Captions(main->ucMenuPanel1);
         for (const char* text : {"Product section", "Car type", "Advanced search", "Exit"})
             QVERIFY2(menu.contains(QLatin1String(text)), qPrintable(menu.join(QLatin1String(" | "))));
         QStringList keys;
-        for (const QString& caption : Captions(s.Main()))
+        for (const QString& caption : Captions(main))
             if (IsMissingText(caption))
                 keys << caption;
         QCOMPARE(keys, QStringList());
@@ -125,9 +105,10 @@ private slots:
 
     // The help page lists the catalogue's two topics and nothing else.
     void theHelpPageListsTheCataloguesTopics() {
-        Started s(DataFolder(), program.Path(), locks.Path());
-        QVERIFY(s.Main());
-        const ucHelpPage* page = s.Main()->ucHelpPage1;
+        SplashStart s({DataFolder()}, program.Path(), locks.Path());
+        frmMain* main = s.Entered();
+        QVERIFY(main);
+        const ucHelpPage* page = main->ucHelpPage1;
         QVERIFY(page->isVisible());
         QStringList shown;
         for (int n = 1; n <= ucHelpPage::TopicCount; ++n)
@@ -144,11 +125,12 @@ private slots:
     // country's currency, its car type with the model update, its remark and
     // its own picture.
     void aPartNumbersDetail() {
-        Started s(DataFolder(), program.Path(), locks.Path());
-        QVERIFY(s.Main());
-        TypePartNumber(*s.Main(), QStringLiteral("U49000001"));
-        const ucProductShowPanel* p = s.Main()->ucProductShowPanel1;
-        QCOMPARE(ShownContent(*s.Main()), QStringList{"ucProductShowPanel1"});
+        SplashStart s({DataFolder()}, program.Path(), locks.Path());
+        frmMain* main = s.Entered();
+        QVERIFY(main);
+        TypePartNumber(*main, QStringLiteral("U49000001"));
+        const ucProductShowPanel* p = main->ucProductShowPanel1;
+        QCOMPARE(ShownContent(*main), QStringList{"ucProductShowPanel1"});
         QCOMPARE(p->GetU4Number(), QStringLiteral("U49000001"));
         QCOMPARE(p->GetProductVersion(), QStringLiteral("Roof box Aero 420 l"));
         QCOMPARE(p->GetCarType(), QStringLiteral("Veltra Estate, 2019–2024 (Veltra VX1 Estate from 03/2021)"));

@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "SplashStart.h"
 
 #include "ClickablePicture.h"
 #include "DropDownList.h"
@@ -20,22 +20,6 @@ class tst_frmSplash : public QObject {
     Folder program;
     Folder locks;
 
-    struct Start {
-        MessageSpy messages;
-        SingleInstance guard;
-        frmSplash splash;
-        Start(const QStringList& arguments, const QString& programFolder, const QString& lockFolder)
-            : guard(lockFolder), splash(arguments, programFolder, guard) {
-            splash.Load();
-        }
-        ~Start() {
-            if (splash.MainWindow())
-                splash.MainWindow()->Unload();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            fnJETDataLayer::SetConnectionMessageHandler({});
-        }
-    };
-
 private slots:
     void cleanup() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -44,7 +28,7 @@ private slots:
     }
 
     void waitsThenEnters() {
-        Start s({DemoDataFolder()}, program.Path(), locks.Path());
+        SplashStart s({DemoDataFolder()}, program.Path(), locks.Path());
         QVERIFY(s.splash.IsLoaded());
         QVERIFY(s.splash.isVisible());
         QCOMPARE(s.messages.prompts, QStringList());
@@ -77,7 +61,7 @@ private slots:
     }
 
     void closingTheSplashWhileWaitingEndsTheProgram() {
-        Start s({DemoDataFolder()}, program.Path(), locks.Path());
+        SplashStart s({DemoDataFolder()}, program.Path(), locks.Path());
         QPointer<frmMain> main = s.splash.MainWindow();
         QVERIFY(main && main->IsLoaded());
         QVERIFY(s.splash.close());
@@ -100,7 +84,7 @@ private slots:
         Folder data;
         if (!catalogue.isEmpty())
             WriteFile(data.File("urvo.dat"), catalogue.toUtf8());
-        Start s({data.Path()}, program.Path(), locks.Path());
+        SplashStart s({data.Path()}, program.Path(), locks.Path());
         QCOMPARE(s.messages.prompts.size(), 1);
         QVERIFY2(s.messages.prompts[0].startsWith(message), qPrintable(s.messages.prompts[0]));
         QVERIFY(modGlobal::bStartRefused); // the program ends with status 1
@@ -148,7 +132,7 @@ private slots:
     void secondInstanceEndsSilently() {
         SingleInstance first(locks.Path());
         QVERIFY(!first.AnotherInstanceRunning());
-        Start s({DemoDataFolder()}, program.Path(), locks.Path());
+        SplashStart s({DemoDataFolder()}, program.Path(), locks.Path());
         QCOMPARE(s.messages.prompts, QStringList());
         QVERIFY(!s.splash.IsLoaded());
         QVERIFY(!s.splash.isVisible());
@@ -156,7 +140,7 @@ private slots:
     }
 
     void devSwitchOnTheCommandLine() {
-        Start s({DemoDataFolder(), "/dev"}, program.Path(), locks.Path());
+        SplashStart s({DemoDataFolder(), "/dev"}, program.Path(), locks.Path());
         QVERIFY(s.splash.MainWindow() && s.splash.MainWindow()->IsLoaded());
         QCOMPARE(modGlobal::strDataPath, DemoDataFolder());
         QVERIFY(!modRestrictResize::IsInstalled());
