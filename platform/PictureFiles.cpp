@@ -15,9 +15,14 @@ bool FileExists(const QString& path) {
 namespace {
 
 bool Inside(const QString& folder, const QString& file) {
-    const QString root = QDir(folder).canonicalPath();
+    QString root = QDir(folder).canonicalPath();
     const QString canonical = QFileInfo(file).canonicalFilePath();
-    return !root.isEmpty() && !canonical.isEmpty() && canonical.startsWith(root + QLatin1Char('/'));
+    if (root.isEmpty() || canonical.isEmpty())
+        return false;
+    // Only the root folder's own path ends in "/".
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    return canonical.startsWith(root);
 }
 
 // The entry of dir whose name equals part ignoring case; the exact name is

@@ -6,7 +6,6 @@
 #include "ucHelpTopic.h"
 #include "ucProductShowPanel.h"
 
-#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -48,8 +47,11 @@ bool IsMissingText(const QString& caption) {
 class tst_OwnCatalogue : public QObject {
     Q_OBJECT
 
-    // Stands in for the checkout the recipe runs in: every entry of the
-    // source folder, and build/ the build this test belongs to.
+    // Stands in for a fresh checkout: the folders the recipe reads, linked
+    // from the source folder, and build/ the build this test belongs to.
+    // Nothing else of the source folder is linked, so that the recipe can
+    // reach neither a data folder it made there before (mydata) nor anything
+    // else a user keeps in the checkout.
     QTemporaryDir checkout;
     Folder program;
     Folder locks;
@@ -59,13 +61,9 @@ class tst_OwnCatalogue : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(checkout.isValid());
-        QDirIterator entries(QStringLiteral(URVO_SOURCE_DIR), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        while (entries.hasNext()) {
-            const QString path = entries.next();
-            const QString name = entries.fileName();
-            if (name != QLatin1String(".git") && !name.startsWith(QLatin1String("build")))
-                QVERIFY(QFile::link(path, checkout.filePath(name)));
-        }
+        for (const char* read : {"data", "demo"})
+            QVERIFY(QFile::link(QStringLiteral(URVO_SOURCE_DIR "/") + QLatin1String(read),
+                                checkout.filePath(QLatin1String(read))));
         QVERIFY(QFile::link(QStringLiteral(URVO_BINARY_DIR), checkout.filePath(QStringLiteral("build"))));
 
         const QString recipe = Recipe();
