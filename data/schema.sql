@@ -11,14 +11,21 @@
 --   every text in each language the catalogue offers.
 -- * Image is a picture's file name with its extension (roofbox.jpg, not
 --   roofbox), looked for in the picture folder, case ignored where no name
---   matches exactly. The panels drop a path in front of the name. A name with
---   no file shows the folder's picture dummy (a file of that name).
+--   matches exactly. The level panel and the detail (with the picture window
+--   and the printed sheet) first cut a name at its last "/": sub/x.jpg is
+--   looked for as x.jpg at the top of the picture folder, while sub\x.jpg is
+--   found in its subfolder sub. A name with no file shows the folder's
+--   picture dummy (a file of that name).
 -- * Dates are text in the form yyyy-mm-dd (the first ten characters read,
 --   blanks around them ignored). A date in any other form (03/2021,
---   01.03.2021, a number) cannot be read, and the statement reading it fails:
---   the car-type list of the car-type road and of the advanced search is then
---   empty, the car type reads "from 12/1899" (or "until") where it is shown
---   by itself, and a part number with a remark on it shows no remarks.
+--   01.03.2021, a number) cannot be read, and the statement reading it fails.
+--   One such date in tblUrvoCarType empties the car-type lists of the
+--   car-type road and of the advanced search, every car type gone. Where a
+--   car type is read by itself (the range group's filter, the level panel,
+--   the detail) it is still shown, that update reading "from 12/1899" (or
+--   "until"), and a bad first date drops the second update too. A part
+--   number with a remark for that car type shows none of its remarks, other
+--   part numbers keep theirs.
 
 -- The four levels above the part numbers. Each level's Image is its
 -- picture in the level panel, and each has its texts in a Description
@@ -28,8 +35,9 @@
 -- of production, of section 3 its producer.
 CREATE TABLE tblUrvoCirclesOwner (ID INTEGER, Image TEXT);
 CREATE TABLE tblUrvoCirclesOwnerDescription (CirclesOwnerID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
--- Product groups, in a product section (CirclesOwnerID). This level and
--- those below list their entries in text order.
+-- Product groups, in a product section (CirclesOwnerID). Product groups,
+-- part families and range groups are listed in text order, part numbers in
+-- number order.
 CREATE TABLE tblUrvoProductGroup (ID INTEGER, CirclesOwnerID INTEGER, Image TEXT);
 CREATE TABLE tblUrvoProductGroupDescription (ProductGroupID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
 -- Part families, in a product group (ProductGroupID).
@@ -51,9 +59,12 @@ CREATE TABLE tblUrvoRangeGroupDescription (RangeGroupID INTEGER, Lang TEXT COLLA
 --   repeat that range group's parents: the product-section road lists a
 --   range group's part numbers by RangeGroupID alone, the car-type road, the
 --   part-number box and a list's part-number link go by all three. A part
---   number whose product group and part family are left empty is listed on
---   the product-section road, is missing from the car-type road, and opened
---   by its number it is "No product found.".
+--   number whose product group and part family name other levels is listed
+--   under its range group on the product-section road, but under the levels
+--   it names on the car-type road and in its detail's path and part family.
+--   One whose product group and part family are left empty is listed on the
+--   product-section road, is missing from the car-type road, and opened by
+--   its number it is "No product found.".
 -- * SteeringID: tblUrvoSteering.ID. 1 is left, 2 right and 3 both sides:
 --   the filter offers L for 1 or 3, R for 2 or 3, and a filter on either
 --   side finds 3 as well. These numbers are reserved.
@@ -77,16 +88,17 @@ CREATE TABLE tblUrvoProductDescription (ProductID INTEGER, Lang TEXT COLLATE NOC
 CREATE TABLE tblUrvoU4NumberTypeDescription (ProductTypeID INTEGER, Lang TEXT COLLATE NOCASE, Description TEXT);
 
 -- Car types.
--- * ID: car type 18 fits every car type: the range-group filter on any car
---   type also finds the part numbers linked to 18 (the car-type road and the
---   word search take it as any other). It is reserved for that.
+-- * ID: car type 18 fits every car type in the filter of a range group's
+--   part numbers: on either road, the filter on a car type also finds the
+--   part numbers linked to 18. The car-type road's lists and the word search
+--   take it as any other car type. It is reserved for that.
 -- * Image: the car type's picture in the level panel of the car-type road.
 -- * MopfType and MopfDate, MopfType2 and MopfDate2: two model updates, each
 --   a kind and a date. Kind 1 reads "from" and 2 "until" the date's month
 --   (" from 03/2021"), any other kind nothing. The lists and the detail show
 --   the second update only with kind 2, the remarks with either kind. Give
---   kinds 1 and 2 a date: without one the remarks show nothing, the lists
---   and the detail "from 12/1899".
+--   kinds 1 and 2 a date: without one the remarks show no update, the lists
+--   and the detail "from 12/1899" (or "until").
 CREATE TABLE tblUrvoCarType (ID INTEGER, Image TEXT, MopfType INTEGER, MopfDate TEXT, MopfType2 INTEGER, MopfDate2 TEXT);
 -- Description is the short name, shown in the lists' rows and the remarks
 -- with the model updates after it. DescriptionLong is the name the car-type
@@ -98,7 +110,9 @@ CREATE TABLE tblUrvoCarTypeDescription (CarTypeID INTEGER, Lang TEXT COLLATE NOC
 -- The car types it fits: on the car-type road it is found only through
 -- these rows. Image is its picture on that car type.
 CREATE TABLE tblUrvoLinkCarTypeU4Numbers (LinkID INTEGER, CarTypeID INTEGER, Image TEXT);
--- Its sizes (tblUrvoSizeDescription.SizeID), shown joined with ", ".
+-- Its sizes (tblUrvoSizeDescription.SizeID). The results lists show each
+-- size text once, in text order, joined with ", ". The detail (and its
+-- sheet) shows one of them, the first the database returns.
 CREATE TABLE tblUrvoLinkSizeU4Numbers (LinkID INTEGER, SizeID INTEGER);
 -- Its remarks, each for one car type: shown only where that car type has a
 -- row in tblUrvoCarType and a text in the language, and the remark
@@ -156,8 +170,8 @@ CREATE INDEX ixRangeGroupDescription_Lang ON tblUrvoRangeGroupDescription (Lang,
 --   DROP INDEX ixU4Numbers_Number
 --   CREATE UNIQUE INDEX ixU4Numbers_Number ON tblUrvoU4Numbers (ShrtU4Number)
 -- The word search then takes each part number's steering, colour and
--- product from the row it found instead of reading them again, one
--- statement less for every found part number. The demo's builder and the
+-- product from the row it found instead of reading the part numbers' rows
+-- again. The demo's builder and the
 -- benchmark's generator do so. A unique index on a catalogue whose numbers
 -- are not unique cannot be made (and one that was forced is damage).
 CREATE INDEX ixU4Numbers_Number ON tblUrvoU4Numbers (ShrtU4Number);
